@@ -1,0 +1,32 @@
+#include "bench/lower_bound_reporter.h"
+
+#include <cstdio>
+
+void LowerBoundReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs) {
+    if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+    const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+    m_nanoseconds[run.benchmark_name()] = seconds * 1e9;
+  }
+}
+
+void LowerBoundReporter::Finalize() {
+  ConsoleReporter::Finalize();
+  const std::string suffix = kSuffix;
+  for (const auto& [name, nanoseconds] : m_nanoseconds) {
+    const auto bound = m_nanoseconds.find(name + suffix);
+    if (bound == m_nanoseconds.end() || bound->second <= 0) continue;
+    std::printf("%s: %.1f ns, %.1f x its lower bound (%.1f ns)\n", name.c_str(), nanoseconds,
+                nanoseconds / bound->second, bound->second);
+  }
+}
+
+int RunBenchmarksWithLowerBounds(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  LowerBoundReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "platform/platform.h"
+#include "screen/game_screen.h"
+
+class CExtBitmap;
+class ViewPainter;
+
+// Everything the system knows about the game in front of it that does not depend on which game
+// it is: the game window, the status text, the lock, the state of automatic play and the
+// statistics. CGlimfieldBoard adds the grid, the templates and the move lists.
+//
+// Fields are shared between the user-interface thread and the play worker. The grid and the
+// move lists are guarded by m_lock; every flag and counter below is atomic.
+class Board {
+ public:
+  explicit Board(const Platform& platform);
+  virtual ~Board() = default;
+  Board(const Board&) = delete;
+  Board& operator=(const Board&) = delete;
+
+  // Forgets the last action: m_lastActionTick becomes now, the pass counter and the action
+  // delay 0, and the grid is no longer shown.
+  virtual void ResetBoard();
+  // Reads the board frame at the given screen rectangle into the grid.
+  virtual bool ReadFrame(const Rect& frame);
+  // Draws the board view.
+  virtual void PaintBoard(ViewPainter& painter);
+  // Recognises and handles a game screen other than the play field in a captured frame.
+  virtual bool HandleScreen(const CExtBitmap& frame);
+  // Plans moves from a fresh reading and, when m_mayAct is set, carries out one of them.
+  virtual bool PlanAndPlay(bool readFirst);
+  virtual void ClearMoves();
+  virtual void ResetCounters() = 0;
+  virtual void SnapshotMoves() = 0;
+  virtual bool MovesUnchanged() = 0;
+  // The board frame's screen rectangle, or the game window's rectangle while the anchor is
+  // not found.
+  virtual void GetFrameRect(Rect& rect) = 0;
+
+  // Makes sure a game window is known; false, with the status text set, when none is.
+  virtual bool FindGame();
+  // Locates the game and reads a fresh frame; true when the play field was read.
+  virtual bool ReadBoard();
+
+  // A game-space point on the screen, with the game window's rectangle read anew.
+  Point GameToScreen(Point game) const;
+
+  std::string GetStatusText() const;
+  void SetStatusText(std::string text);
+
+  // Game window and status.
+  GameScreen m_screen;
+  std::atomic<WindowHandle> m_gameWnd{kNoWindow};  // cleared to force a new discovery
+  std::atomic<WindowHandle> m_lastGameWnd{kNoWindow};
+  std::atomic<bool> m_inGame{false};  // the play field was recognised in the last frame
+  std::atomic<int> m_missCount{0};    // frames with neither a known screen nor the play field
+  std::atomic<int> m_captureDepth{0};  // bits per pixel of the last capture
+
+  // Automatic play and hints.
+  std::atomic<int> m_autoPlay{0};
+  std::atomic<bool> m_mayAct{false};     // the current pass may send input to the game
+  std::atomic<bool> m_showHints{false};  // the view draws the planned moves
+  std::atomic<bool> m_gameEnded{false};  // a game ended while input was allowed
+  std::atomic<int> m_playAgain{1};
+  std::atomic<int> m_useDualClick{1};
+  std::atomic<int> m_useHint{0};
+  std::atomic<int> m_useScan{0};
+  std::atomic<int> m_treasureChests{0};
+  std::atomic<int> m_saveGoldCards{0};
+  std::atomic<std::uint32_t> m_playPeriod{500};  // milliseconds
+  std::atomic<int> m_actionDelay{0};             // milliseconds to wait after the last action
+  std::atomic<std::uint32_t> m_lastActionTick{0};
+  std::atomic<int> m_passCount{0};  // passes completed by the worker
+  CriticalSection m_lock;           // guards the grid, the move lists and painting
+
+  // What the view draws.
+  std::atomic<bool> m_boardShown{false};
+  std::atomic<bool> m_showScreenPicture{false};
+
+  // Statistics.
+  std::atomic<int> m_games{0};
+  std::atomic<int> m_tokens{0};
+  std::atomic<int> m_best{0};
+  std::atomic<bool> m_gameCounted{false};  // the current game end is counted already
+  const std::string m_gamesFormat;
+  const std::string m_tokensFormat;
+  const std::string m_bestFormat;
+
+ protected:
+  const Platform m_platform;
+
+ private:
+  mutable std::mutex m_statusLock;
+  std::string m_statusText;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/threads_and_time.h"
+#include "platform/window_queries.h"
+
+// Everything the logic may ask of the platform, handed to a board when it is built. The
+// backends (a real desktop, or the simulated one of the tests) own the objects behind it.
+struct Platform {
+  WindowQueries& windows;
+  ThreadsAndTime& time;
+};

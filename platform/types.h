@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+// Small value types shared by the platform interfaces and the logic that calls them.
+
+// Opaque handle of a top-level or child window; the backend decides what the number means.
+enum class WindowHandle : std::uintptr_t {};
+inline constexpr WindowHandle kNoWindow{};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+// Rectangle with exclusive right and bottom edges, in screen pixels.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  constexpr int Width() const { return right - left; }
+  constexpr int Height() const { return bottom - top; }
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};

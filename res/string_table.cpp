@@ -1,0 +1,34 @@
+#include "res/string_table.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct Entry {
+  int id;
+  std::string_view text;
+};
+
+// Sorted by id.
+constexpr std::array kStrings{
+    Entry{IDS_GAME_NOT_FOUND, "Game Not Found"},
+    Entry{IDS_PLAYING, "Playing"},
+    Entry{IDS_WAITING, " Waiting"},
+    Entry{IDS_MONITORING_GAME, "Monitoring game"},
+    Entry{IDS_MONITORING_GAME_BUSY, "Monitoring game..."},
+    Entry{IDS_256_COLOURS, "256 color mode is not supported"},
+    Entry{IDS_GAMES_FORMAT, "Games: %d"},
+    Entry{IDS_TOKENS_FORMAT, "Tokens: %d"},
+    Entry{IDS_BEST_FORMAT, "Best: %d"},
+};
+static_assert(std::ranges::is_sorted(kStrings, {}, &Entry::id));
+
+}  // namespace
+
+std::string LoadResourceString(int id) {
+  const auto entry = std::ranges::lower_bound(kStrings, id, {}, &Entry::id);
+  if (entry == kStrings.end() || entry->id != id) return {};
+  return std::string(entry->text);
+}
