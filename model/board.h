@@ -58,8 +58,8 @@ class Board {
   GameScreen m_screen;
   std::atomic<WindowHandle> m_gameWnd{kNoWindow};  // cleared to force a new discovery
   std::atomic<WindowHandle> m_lastGameWnd{kNoWindow};
-  std::atomic<bool> m_inGame{false};  // the play field was recognised in the last frame
-  std::atomic<int> m_missCount{0};    // frames with neither a known screen nor the play field
+  std::atomic<bool> m_inGame{false};   // the play field was recognised in the last frame
+  std::atomic<int> m_missCount{0};     // frames with neither a known screen nor the play field
   std::atomic<int> m_captureDepth{0};  // bits per pixel of the last capture
 
   // Automatic play and hints.

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "model/board_geometry.h"
-
 namespace {
 
 struct Offset {
@@ -140,7 +138,8 @@ void PlanSafeCells(Grid& work, MoveList& moves) {
 
 // Covered or question-marked cells of the 3 x 3 block whose top-left cell is (column, row).
 // Blocks at column or row 14 reach one step beyond the grid; they are considered and count
-// only their cells on the grid, so the scan can reach the last column and row too.
+// only their cells on the grid. Such a block never counts more than its neighbour at 13, which
+// the search meets first, so it is never chosen; counting it keeps the search's bounds plain.
 int BlockCovered(const Grid& grid, int column, int row) {
   int covered = 0;
   for (int c = column; c < column + 3; ++c) {
@@ -178,8 +177,7 @@ void PlanGuesses(const Grid& grid, MoveList& moves) {
 
 }  // namespace
 
-void FindMoves(const Grid& grid, const PlanningFlags& flags, MoveList& moves,
-               MoveList& dualMoves) {
+void FindMoves(const Grid& grid, const PlanningFlags& flags, MoveList& moves, MoveList& dualMoves) {
   moves.clear();
   dualMoves.clear();
   if (flags.untouched) PlanFirstClick(grid, moves);

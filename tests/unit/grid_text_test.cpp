@@ -23,11 +23,7 @@ TEST(GridText, RoundTripsEveryKindOfCell) {
 
 TEST(GridText, RejectsTextThatDescribesNoGrid) {
   const std::vector<std::vector<std::string_view>> malformed{
-      {"################!"},
-      {"8"},
-      {"0"},
-      {"x"},
-      std::vector<std::string_view>(17, "."),
+      {"################!"}, {"8"}, {"0"}, {"x"}, std::vector<std::string_view>(17, "."),
   };
   for (const auto& rows : malformed) {
     EXPECT_FALSE(GridFromText(rows)) << rows.front();

@@ -120,13 +120,12 @@ const Case kCases[] = {
      {"F11F", "####"},
      {},
      {Open(1, 1), Open(2, 1), Open(0, 1), Open(3, 1)}},
-    {"with no certain move the Hint power-up is the only move", {"##", "##"}, kBothPowerUps,
+    {"with no certain move the Hint power-up is the only move",
+     {"##", "##"},
+     kBothPowerUps,
      {kHint}},
     {"the Hint power-up waits while a certain move exists", {"1#"}, kBothPowerUps, {Mine(1, 0)}},
-    {"a Hint that is not ready falls through to guesses",
-     {"#"},
-     {.useHint = true},
-     {Open(0, 0)}},
+    {"a Hint that is not ready falls through to guesses", {"#"}, {.useHint = true}, {Open(0, 0)}},
     {"a ready Hint that may not be used falls through to guesses",
      {"#"},
      {.hintReady = true},
@@ -140,8 +139,8 @@ const Case kCases[] = {
      kScanReady,
      {Scan(12, 1)}},
     {"the Scan takes the leftmost block among equals",
-     {"..........###", "..........###", "..........###", "", "", "", "", "", "", "", "###",
-      "###", "###"},
+     {"..........###", "..........###", "..........###", "", "", "", "", "", "", "", "###", "###",
+      "###"},
      kScanReady,
      {Scan(1, 11)}},
     {"the Scan takes the topmost block among equals in a column",
@@ -174,8 +173,8 @@ TEST_P(MoveFinderOrder, PlansTheExpectedMovesInOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, MoveFinderOrder, ::testing::ValuesIn(kCases));
 
 TEST(MoveFinder, MovesCarryTheirPositionsAndFlags) {
-  const std::vector<std::string_view> rows{"1#", "", "", "", "", "", "", "", "", "", "", "",
-                                           "", "", "", "...............#"};
+  const std::vector<std::string_view> rows{"1#", "", "", "", "", "", "", "",
+                                           "",   "", "", "", "", "", "", "...............#"};
   MoveList moves;
   MoveList dualMoves;
   FindMoves(*GridFromText(rows), {}, moves, dualMoves);
