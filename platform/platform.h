@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/capture.h"
+#include "platform/input.h"
 #include "platform/threads_and_time.h"
 #include "platform/window_queries.h"
 
@@ -7,5 +9,7 @@
 // backends (a real desktop, or the simulated one of the tests) own the objects behind it.
 struct Platform {
   WindowQueries& windows;
+  Input& input;
+  Capture& capture;
   ThreadsAndTime& time;
 };

@@ -14,4 +14,5 @@ class ThreadsAndTime {
   virtual ~ThreadsAndTime() = default;
 
   virtual std::uint32_t GetTickCount() const = 0;
+  virtual void Sleep(std::uint32_t milliseconds) = 0;
 };

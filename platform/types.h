@@ -14,6 +14,12 @@ struct Point {
   friend constexpr bool operator==(const Point&, const Point&) = default;
 };
 
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend constexpr bool operator==(const Size&, const Size&) = default;
+};
+
 // Rectangle with exclusive right and bottom edges, in screen pixels.
 struct Rect {
   int left = 0;
@@ -22,5 +28,9 @@ struct Rect {
   int bottom = 0;
   constexpr int Width() const { return right - left; }
   constexpr int Height() const { return bottom - top; }
+  constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+  constexpr bool Contains(Point p) const {
+    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+  }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -13,6 +13,8 @@ struct Entry {
 
 // Sorted by id.
 constexpr std::array kStrings{
+    Entry{IDS_ABOUT_BOX, "&About Tessaro..."},
+    Entry{IDS_TRAY_TIP, "Tessaro"},
     Entry{IDS_GAME_NOT_FOUND, "Game Not Found"},
     Entry{IDS_PLAYING, "Playing"},
     Entry{IDS_WAITING, " Waiting"},

@@ -4,6 +4,8 @@
 
 // Ids of the program's string table.
 enum StringId : int {
+  IDS_ABOUT_BOX = 101,
+  IDS_TRAY_TIP = 107,
   IDS_GAME_NOT_FOUND = 503,
   IDS_PLAYING = 504,
   IDS_WAITING = 505,

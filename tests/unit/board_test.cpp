@@ -2,22 +2,20 @@
 
 #include "model/board_geometry.h"
 #include "model/glimfield_board.h"
-#include "tests/support/fake_platform.h"
+#include "platform/sim/sim_desktop.h"
 
 namespace {
 
-constexpr WindowHandle kGameWindow{7};
-
 class BoardTest : public ::testing::Test {
  protected:
-  FakePlatform desktop;
-  CGlimfieldBoard board{desktop.platform};
+  SimDesktop desktop;
+  CGlimfieldBoard board{desktop.GetPlatform()};
 };
 
 TEST(Board, StartsWithItsInitialValues) {
-  FakePlatform desktop;
-  desktop.clock.Set(123456);
-  const CGlimfieldBoard board{desktop.platform};
+  SimDesktop desktop;
+  desktop.SetTickCount(123456);
+  const CGlimfieldBoard board{desktop.GetPlatform()};
   EXPECT_EQ(board.GetStatusText(), "Game Not Found");
   EXPECT_EQ(board.m_gamesFormat, "Games: %d");
   EXPECT_EQ(board.m_tokensFormat, "Tokens: %d");
@@ -74,8 +72,7 @@ TEST(GridGeometry, CellPositionsInEverySpace) {
 }
 
 TEST_F(BoardTest, GameToScreenAddsTheGameOriginOfTheLocatedWindow) {
-  desktop.windows.Place(kGameWindow, {100, 50, 1300, 950});
-  board.m_gameWnd = kGameWindow;
+  board.m_gameWnd = desktop.CreateTopLevelWindow({.rect = {100, 50, 1300, 950}});
   board.m_screen.m_ptAnchor = {600, 90};
   // The click point of cell (0, 0) lies at window + anchor + (-306, 54).
   EXPECT_EQ(board.GameToScreen(CellClickPoint(0, 0)), (Point{100 + 600 - 306, 50 + 90 + 54}));
@@ -100,12 +97,9 @@ TEST_F(BoardTest, GetFrameRect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.windowExists) {
-      desktop.windows.Place(kGameWindow, window);
-    } else {
-      desktop.windows.Close(kGameWindow);
-    }
-    board.m_gameWnd = kGameWindow;
+    const WindowHandle game = desktop.CreateTopLevelWindow({.rect = window});
+    if (!c.windowExists) desktop.DestroyWindow(game);
+    board.m_gameWnd = game;
     board.m_screen.m_ptAnchor = c.anchor;
     Rect rect{1, 2, 3, 4};
     board.GetFrameRect(rect);

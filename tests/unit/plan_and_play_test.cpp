@@ -6,7 +6,7 @@
 
 #include "model/glimfield_board.h"
 #include "model/grid_text.h"
-#include "tests/support/fake_platform.h"
+#include "platform/sim/sim_desktop.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ Grid Reading(std::vector<std::string_view> rows) { return *GridFromText(rows); }
 
 class PlanAndPlayTest : public ::testing::Test {
  protected:
-  FakePlatform desktop;
-  ScriptedBoard board{desktop.platform};
+  SimDesktop desktop;
+  ScriptedBoard board{desktop.GetPlatform()};
 };
 
 TEST_F(PlanAndPlayTest, RunsTheStepsOfAPassInOrder) {
