@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/browser/child_process.h"
+#include "tests/browser/orphan_reaper.h"
+#include "tests/browser/temp_dir.h"
+#include "tests/browser/virtual_display.h"
+#include "tests/browser/x_display.h"
+
+namespace browser_test {
+
+// Where the pieces come from; the build passes its own paths.
+struct GameInBrowserPaths {
+  std::filesystem::path serveGame;  // scripts/serve-game
+  std::filesystem::path pageDir;    // the built page, build/game/web
+};
+
+// Glimfield served and open in Chromium on a display of its own: Xvfb (1280 x 1024 x 24),
+// openbox as the window manager, scripts/serve-game on a free port, and Chromium with a fresh
+// profile in a 900 x 760 window at the top-left corner. Everything is ended in reverse order
+// on destruction, whatever happened, and whatever the children left behind is reaped.
+class GameInBrowser {
+ public:
+  static constexpr int kScreenWidth = 1280;
+  static constexpr int kScreenHeight = 1024;
+  static constexpr int kWindowWidth = 900;
+  static constexpr int kWindowHeight = 760;
+
+  explicit GameInBrowser(GameInBrowserPaths paths);
+  ~GameInBrowser();
+  GameInBrowser(const GameInBrowser&) = delete;
+  GameInBrowser& operator=(const GameInBrowser&) = delete;
+
+  // Starts everything and opens the page with this query ("?seed=1&level=quick"); an empty
+  // text when all went well, else what failed.
+  std::string Start(const std::string& query);
+
+  // The connection to the display, for captures and input.
+  const XDisplay& Display() const { return *m_display; }
+  int Port() const { return m_port; }
+  // The file the server appends finished games to.
+  std::filesystem::path ResultsPath() const;
+  // The last lines the server and the browser wrote, to explain a failure.
+  std::string OutputTails() const;
+
+ private:
+  std::string StartWindowManager();
+  std::string StartServer();
+  std::string StartBrowser(const std::string& url);
+  std::string PageAddress(const std::string& query) const;
+  std::filesystem::path OutputPath(const std::string& name) const;
+  std::vector<std::string> DisplayEnvironment() const;
+
+  GameInBrowserPaths m_paths;
+  TempDir m_dir;
+  // Outlives the children below and goes before the directory they write into.
+  OrphanReaper m_reaper;
+  int m_port = 0;
+  // Destroyed from the bottom up: the browser first, the display server last.
+  std::unique_ptr<VirtualDisplay> m_xvfb;
+  std::unique_ptr<XDisplay> m_display;
+  std::unique_ptr<ChildProcess> m_openbox;
+  std::unique_ptr<ChildProcess> m_server;
+  std::unique_ptr<ChildProcess> m_chromium;
+};
+
+}  // namespace browser_test

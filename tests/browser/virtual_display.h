@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "tests/browser/child_process.h"
+
+namespace browser_test {
+
+// An Xvfb server of its own on a display number that was free: Xvfb picks the number itself
+// and tells it through a pipe (-displayfd), so parallel tests never collide.
+class VirtualDisplay {
+ public:
+  // Starts Xvfb with one screen of the given size at depth 24 and waits for its number.
+  VirtualDisplay(int width, int height, const std::string& outputPath,
+                 std::chrono::milliseconds timeout);
+
+  bool Started() const { return !m_name.empty(); }
+  // ":N", or empty when Xvfb did not start.
+  const std::string& Name() const { return m_name; }
+
+ private:
+  std::unique_ptr<ChildProcess> m_server;
+  std::string m_name;
+};
+
+}  // namespace browser_test
