@@ -108,8 +108,9 @@ void AddCells(std::vector<TemplateCut>& cuts) {
         AtReadPoint(0, 0, size.width, size.height));
   }
   // Flag pieces below the read point.
-  const Extent flagSizes[] = {{3, 12}, {2, 13}, {2, 13}, {2, 14}, {2, 14}, {2, 14}, {5, 11}, {5, 12},
-                            {5, 13}, {6, 13}, {13, 4}, {4, 13}, {5, 5},  {12, 3}, {14, 6}};
+  const Extent flagSizes[] = {{3, 12}, {2, 13}, {2, 13}, {2, 14}, {2, 14},
+                              {2, 14}, {5, 11}, {5, 12}, {5, 13}, {6, 13},
+                              {13, 4}, {4, 13}, {5, 5},  {12, 3}, {14, 6}};
   for (int index = 0; index < 15; ++index) {
     const Extent size = flagSizes[index];
     add(3027 + index, WithTile(TileLook::Flagged), AtReadPoint(0, 5, size.width, size.height));
@@ -162,7 +163,7 @@ void AddPictures(std::vector<TemplateCut>& cuts) {
 
 void AddDigits(std::vector<TemplateCut>& cuts) {
   const Extent sizes[] = {{4, 13}, {4, 13}, {3, 12}, {4, 7},  {4, 12},
-                        {4, 13}, {4, 12}, {3, 13}, {4, 13}, {3, 12}};
+                          {4, 13}, {4, 12}, {3, 13}, {4, 13}, {3, 12}};
   for (int digit = 0; digit < 10; ++digit) {
     cuts.push_back({2000 + digit, ResultShowing(digit),
                     At(kResultTokens.x, kResultTokens.y, sizes[digit].width, sizes[digit].height)});
