@@ -4,15 +4,12 @@
 #include <array>
 #include <utility>
 
+#include "game/screen_times.h"
 #include "game/tokens.h"
 
 namespace glimfield {
 namespace {
 
-// How long the screens that are waited out last, in milliseconds.
-constexpr std::uint32_t kConnectingTime = 1200;
-constexpr std::uint32_t kIntroTime = 1200;  // LevelIntro and BonusIntro
-constexpr std::uint32_t kDealingTime = 1000;
 // An opening action that opens this many cells at once shows the banner for a moment.
 constexpr int kBannerCells = 10;
 constexpr std::uint32_t kBannerTime = 800;

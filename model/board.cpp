@@ -1,10 +1,13 @@
 #include "model/board.h"
 
+#include <cctype>
+
 #include "model/board_geometry.h"
 #include "res/string_table.h"
 
 Board::Board(const Platform& platform)
-    : m_gamesFormat(LoadResourceString(IDS_GAMES_FORMAT)),
+    : m_screen(platform),
+      m_gamesFormat(LoadResourceString(IDS_GAMES_FORMAT)),
       m_tokensFormat(LoadResourceString(IDS_TOKENS_FORMAT)),
       m_bestFormat(LoadResourceString(IDS_BEST_FORMAT)),
       m_platform(platform),
@@ -29,14 +32,48 @@ bool Board::PlanAndPlay(bool) { return true; }
 
 void Board::ClearMoves() {}
 
-// Window discovery and frame reading reach the screen; they arrive with the screen layer.
-// Until then no game window is ever known.
+bool Board::MouseIsFree() const { return !IsPrimaryButtonDown(m_platform.input); }
+
+// Discovery keeps process-wide state; its calls are made under m_lock so that the worker and
+// the user-interface thread never run them at the same time.
 bool Board::FindGame() {
-  SetStatusText(LoadResourceString(IDS_GAME_NOT_FOUND));
-  return false;
+  std::lock_guard lock(m_lock);
+  if (m_gameWnd != kNoWindow && m_platform.windows.IsWindow(m_gameWnd)) return true;
+  m_gameWnd = kNoWindow;
+  if (m_screen.FindGameWindow()) {
+    m_gameWnd = m_screen.m_hGameWnd;
+    m_lastGameWnd = m_screen.m_hGameWnd;
+  }
+  if (m_gameWnd == kNoWindow) {
+    SetStatusText(LoadResourceString(LastGameWindowExists() ? IDS_WAITING : IDS_GAME_NOT_FOUND));
+    return false;
+  }
+  if (m_screen.GetAnchor() == Point{0, 0}) SetWaitingStatus();
+  return true;
 }
 
-bool Board::ReadBoard() { return false; }
+bool Board::ReadBoard() {
+  std::lock_guard lock(m_lock);
+  if (!m_screen.LocateGame()) {
+    SetWaitingStatus();
+    return false;
+  }
+  if (m_gameWnd == kNoWindow) return false;
+  Rect frame;
+  GetFrameRect(frame);
+  return ReadFrame(frame) && m_inGame;
+}
+
+bool Board::LastGameWindowExists() const { return m_platform.windows.IsWindow(m_lastGameWnd); }
+
+// " Waiting", in lower case while the browser still owes its zoom reset.
+void Board::SetWaitingStatus() {
+  std::string text = LoadResourceString(IDS_WAITING);
+  if (s_bZoomResetPending) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  SetStatusText(std::move(text));
+}
 
 Point Board::GameToScreen(Point game) const {
   Rect window;

@@ -2,13 +2,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
 #include "platform/platform.h"
+#include "screen/ext_bitmap.h"
 #include "screen/game_screen.h"
 
-class CExtBitmap;
 class ViewPainter;
 
 // Everything the system knows about the game in front of it that does not depend on which game
@@ -20,7 +21,8 @@ class ViewPainter;
 class Board {
  public:
   explicit Board(const Platform& platform);
-  virtual ~Board() = default;
+  // Stops automatic play unless a subclass's destructor has done so already.
+  virtual ~Board() { StopAutoPlay(false); }
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
 
@@ -50,6 +52,19 @@ class Board {
 
   // A game-space point on the screen, with the game window's rectangle read anew.
   Point GameToScreen(Point game) const;
+
+  // False while the user holds the primary mouse button down.
+  bool MouseIsFree() const;
+
+  // Automatic play: one worker thread runs passes until it is stopped (automation/).
+  void StartAutoPlay();
+  void StopAutoPlay(bool resetCounters);
+
+  // A left click at a game-space point, when input is allowed; hides the screen picture.
+  void ClickAt(Point game);
+
+  // Called, from any thread, when the board view must be repainted; set by the shell.
+  std::function<void()> m_invalidateView;
 
   std::string GetStatusText() const;
   void SetStatusText(std::string text);
@@ -82,6 +97,7 @@ class Board {
   // What the view draws.
   std::atomic<bool> m_boardShown{false};
   std::atomic<bool> m_showScreenPicture{false};
+  CExtBitmap m_screenPicture;  // the button the system clicks on the current screen; m_lock
 
   // Statistics.
   std::atomic<int> m_games{0};
@@ -93,6 +109,9 @@ class Board {
   const std::string m_bestFormat;
 
  protected:
+  bool LastGameWindowExists() const;
+  void SetWaitingStatus();
+
   const Platform m_platform;
 
  private:

@@ -6,6 +6,9 @@
 #include "model/move_finder.h"
 
 CGlimfieldBoard::CGlimfieldBoard(const Platform& platform) : Board(platform) {
+  // A missing template only makes its test never match; the rest still reads.
+  LoadCellTemplates(m_cellTemplates);
+  LoadScreenTemplates(m_screenTemplates);
   CGlimfieldBoard::ResetBoard();
 }
 
@@ -42,8 +45,6 @@ void CGlimfieldBoard::PlanMoves() {
   };
   FindMoves(m_grid, flags, m_moves, m_dualMoves);
 }
-
-bool CGlimfieldBoard::CarryOutMove() { return false; }
 
 void CGlimfieldBoard::ClearMoves() {
   std::lock_guard lock(m_lock);

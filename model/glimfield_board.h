@@ -4,17 +4,30 @@
 
 #include "model/board.h"
 #include "model/cell.h"
+#include "model/cell_recognition.h"
 #include "model/move.h"
+#include "model/screen_recognition.h"
 
 // The board of Glimfield: the grid read from the game, the moves planned from it, and the
 // game-specific versions of the board operations.
 class CGlimfieldBoard : public Board {
  public:
   explicit CGlimfieldBoard(const Platform& platform);
-  ~CGlimfieldBoard() override = default;
+  // The worker calls this class's overrides, so it is stopped before this part of the object
+  // goes; Board's destructor would be too late.
+  ~CGlimfieldBoard() override { StopAutoPlay(false); }
 
   // Sets m_pickFirst and fills the grid with open cells.
   void ResetBoard() override;
+  // Captures the board frame and reads it: a game screen is handled, the play field's cells,
+  // a cell marker and the power-ups are read into the board. Always true; m_inGame tells
+  // whether the play field was read.
+  bool ReadFrame(const Rect& frame) override;
+  // Recognises the screen in the frame and handles it: true for a screen other than the play
+  // field; false for the play field (m_inGame set) or nothing known (m_inGame clear).
+  bool HandleScreen(const CExtBitmap& frame) override;
+  // Reads the Hint and Scan ready lights from the power-up bar below the play field.
+  void ReadPowerUps();
   // Steps of a pass: zero the action delay; with readFirst, find and read the game (false when
   // either fails); plan under the lock, unless the reading stopped at a cell marker, whose move
   // is already planned; hide the grid when nothing was planned; then, when input is allowed,
@@ -26,8 +39,9 @@ class CGlimfieldBoard : public Board {
   bool MovesUnchanged() override;
   void GetFrameRect(Rect& rect) override;
 
-  // Carries out one planned move with synthesised input. Input synthesis arrives with the
-  // automation layer; until then nothing is sent and the result is false.
+  // Carries out one planned move with synthesised input (automation/move_execution.cpp): false,
+  // with nothing sent, while the user holds the primary button down; otherwise true, after
+  // clicking the action chosen by priority or finding nothing to do.
   virtual bool CarryOutMove();
 
   // Guarded by m_lock.
@@ -43,7 +57,19 @@ class CGlimfieldBoard : public Board {
   std::atomic<int> m_hintReady{0};      // the game's Hint power-up is available
   std::atomic<int> m_scanReady{0};      // the game's Scan power-up is available
 
+  // Loaded at construction and only read afterwards.
+  CellTemplates m_cellTemplates;
+  ScreenTemplates m_screenTemplates;
+
  private:
   // Rebuilds both move lists from the grid; the caller holds m_lock.
   void PlanMoves();
+  // Reads the 256 cells, stopping at a cell marker; the caller holds m_lock.
+  void ReadCells(const CExtBitmap& frame);
+  void PlanMarkerMove(int column, int row, Marker marker);
+  // The handling of the game-end screens, with the PLAY button at click.
+  bool HandleGameEnd(const CExtBitmap& frame, bool resultScreen, Point click);
+  bool HandleButtonScreen(Point click, int delay, int pictureId);
+  bool HandleScreenToWaitOut(int statusId, bool clearsCounted);
+  void ShowScreenPicture(int pictureId);
 };

@@ -137,9 +137,9 @@ void PlanSafeCells(Grid& work, MoveList& moves) {
 }
 
 // Covered or question-marked cells of the 3 x 3 block whose top-left cell is (column, row).
-// Blocks at column or row 14 reach one step beyond the grid; they are considered and count
-// only their cells on the grid. Such a block never counts more than its neighbour at 13, which
-// the search meets first, so it is never chosen; counting it keeps the search's bounds plain.
+// The covered cells of the 3 x 3 block whose top-left cell is (column, row). The search takes
+// blocks at columns and rows 0 to 13 only, so every block lies wholly on the grid and its
+// centre is a cell that can be clicked; the grid test only guards other callers.
 int BlockCovered(const Grid& grid, int column, int row) {
   int covered = 0;
   for (int c = column; c < column + 3; ++c) {

@@ -1,12 +1,28 @@
 #pragma once
 
-#include "platform/types.h"
+#include <atomic>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/platform.h"
 
 // Where the game is: the window that shows it and the anchor image's place inside that window.
-// Every game coordinate is derived from the anchor.
+// Every game coordinate is derived from the anchor. One discovery step at a time may run in
+// the whole process: callers serialise LocateGame and FindGameWindow.
 class GameScreen {
  public:
-  virtual ~GameScreen() = default;
+  explicit GameScreen(const Platform& platform) : m_platform(platform) {}
+  // Drops the shared window capture.
+  virtual ~GameScreen();
+  GameScreen(const GameScreen&) = delete;
+  GameScreen& operator=(const GameScreen&) = delete;
+
+  // One discovery step: choose the game window, reset a new browser window's zoom once, and
+  // search one region of the window for the anchor. True when the anchor was found.
+  bool LocateGame();
+  // Chooses the game window into m_hGameWnd; false, with none chosen, when there is none.
+  bool FindGameWindow();
 
   // Centre of the anchor image relative to the top-left corner of the game window's
   // rectangle; (0, 0) means the game is not located.
@@ -14,4 +30,41 @@ class GameScreen {
 
   WindowHandle m_hGameWnd = kNoWindow;
   Point m_ptAnchor;
+
+ private:
+  void ResetZoomWhenDue();
+
+  const Platform m_platform;
 };
+
+// Process-wide discovery state, kept between steps.
+extern Rect s_rcWindow;
+extern Rect s_rcPrevWindow;
+extern WindowHandle s_hPrevWnd;
+extern std::uint32_t s_dwWindowSeenTick;
+extern std::atomic<bool> s_bZoomResetPending;
+extern int s_nSearchRegion;
+extern bool s_bAnchorFound;
+extern Point s_ptLastAnchor;
+
+// The part of a window that search step region (1 to 7) covers, in window coordinates with
+// right and bottom included: the four quarters, a vertical and a horizontal band across the
+// middle, and the box around the last anchor.
+Rect SearchRegion(int region, const Rect& window, Point lastAnchor);
+
+// Forgets everything discovery remembers, as at start-up.
+void ResetGameDiscovery();
+
+// Whether the user's primary mouse button is held right now (the right button when the
+// buttons are swapped).
+bool IsPrimaryButtonDown(const Input& input);
+
+// The first descendant of parent, at any depth, whose title is not empty, contains every
+// string of mustContain and none of mustNotContain; case-insensitive (ASCII) unless asked.
+WindowHandle FindChildWindowByTitle(const WindowQueries& windows, WindowHandle parent,
+                                    std::initializer_list<std::string_view> mustContain,
+                                    std::initializer_list<std::string_view> mustNotContain,
+                                    bool caseSensitive);
+
+// Whether the window is a browser whose page zoom Ctrl+0 resets.
+bool IsRecognisedBrowser(const WindowQueries& windows, WindowHandle window);

@@ -434,3 +434,9 @@ std::uint32_t SimDesktop::GetTickCount() const {
 }
 
 void SimDesktop::Sleep(std::uint32_t milliseconds) { AdvanceClock(milliseconds); }
+
+WaitResult SimDesktop::WaitForSingleObject(AutoResetEvent& event, std::uint32_t milliseconds) {
+  if (event.TryConsume()) return WaitResult::Signalled;
+  AdvanceClock(milliseconds);
+  return WaitResult::TimedOut;
+}

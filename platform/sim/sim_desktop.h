@@ -109,9 +109,12 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
   // Capture.
   bool CaptureScreenRect(const Rect& rect, std::span<std::byte> bits, int& bitsPerPixel) override;
 
-  // ThreadsAndTime. Sleep advances the virtual clock and returns at once.
+  // ThreadsAndTime. Sleep advances the virtual clock and returns at once. A wait returns at
+  // once too: a set event is consumed and reported, otherwise the clock advances by the whole
+  // timeout and the wait times out.
   std::uint32_t GetTickCount() const override;
   void Sleep(std::uint32_t milliseconds) override;
+  WaitResult WaitForSingleObject(AutoResetEvent& event, std::uint32_t milliseconds) override;
 
  private:
   // Handler calls gathered under the lock, to be made once it is released.

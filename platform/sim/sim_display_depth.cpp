@@ -39,5 +39,7 @@ std::uint32_t ReduceToDisplayDepth(std::uint32_t colour, int bitsPerPixel) {
 }
 
 void ReduceToDisplayDepth(std::span<std::uint32_t> pixels, int bitsPerPixel) {
+  // True colour keeps every channel whole.
+  if (bitsPerPixel >= 24) return;
   for (std::uint32_t& pixel : pixels) pixel = ReduceToDisplayDepth(pixel, bitsPerPixel);
 }

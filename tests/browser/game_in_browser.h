@@ -46,6 +46,8 @@ class GameInBrowser {
   std::filesystem::path ResultsPath() const;
   // The last lines the server and the browser wrote, to explain a failure.
   std::string OutputTails() const;
+  // DISPLAY=... for programs that are to run on this display.
+  std::vector<std::string> DisplayEnvironment() const;
 
  private:
   std::string StartWindowManager();
@@ -53,7 +55,6 @@ class GameInBrowser {
   std::string StartBrowser(const std::string& url);
   std::string PageAddress(const std::string& query) const;
   std::filesystem::path OutputPath(const std::string& name) const;
-  std::vector<std::string> DisplayEnvironment() const;
 
   GameInBrowserPaths m_paths;
   TempDir m_dir;

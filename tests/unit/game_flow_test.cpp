@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/screen_times.h"
 #include "game_test_support.h"
 
 namespace glimfield {
@@ -119,9 +120,9 @@ void CloseDialogs(Session& session) {
 void DealBoard(Session& session) {
   if (session.Screen() == Screen::DailyBonus) session.PressButton();
   ASSERT_TRUE(session.Screen() == Screen::LevelIntro || session.Screen() == Screen::BonusIntro);
-  session.Wait(1200);
+  session.Wait(kIntroTime);
   ASSERT_EQ(session.Screen(), Screen::Dealing);
-  session.Wait(1000);
+  session.Wait(kDealingTime);
   ASSERT_EQ(session.Screen(), Screen::Play);
 }
 
@@ -223,7 +224,7 @@ void WinBoard(Session& session) {
 }
 
 void StartSession(Session& session) {
-  session.Wait(1199);
+  session.Wait(kConnectingTime - 1);
   ASSERT_EQ(session.Screen(), Screen::Connecting);
   session.Wait(1);
   ASSERT_EQ(session.Screen(), Screen::Start);
@@ -332,9 +333,9 @@ TEST(GlimfieldFlow, WaitedScreensLastTheirTimeAndChainInOneAdvance) {
   Click(game, Centre(kNewsCloseButton));
   Click(game, Centre(kTutorialOkButton));
   EXPECT_EQ(game.GetScene().screen, Screen::LevelIntro);
-  game.Advance(1199);
+  game.Advance(kIntroTime - 1);
   EXPECT_EQ(game.GetScene().screen, Screen::LevelIntro);
-  game.Advance(1000);
+  game.Advance(kDealingTime);
   EXPECT_EQ(game.GetScene().screen, Screen::Dealing);
   game.Advance(1);
   EXPECT_EQ(game.GetScene().screen, Screen::Play);
@@ -342,11 +343,11 @@ TEST(GlimfieldFlow, WaitedScreensLastTheirTimeAndChainInOneAdvance) {
   EXPECT_EQ(game.GetScene().screen, Screen::Play);
 
   Game chained(1, Level::Quick);
-  chained.Advance(1200);
+  chained.Advance(kConnectingTime);
   Click(chained, Centre(kStartPlayButton));
   Click(chained, Centre(kNewsCloseButton));
   Click(chained, Centre(kTutorialOkButton));
-  chained.Advance(2199);
+  chained.Advance(kIntroTime + kDealingTime - 1);
   EXPECT_EQ(chained.GetScene().screen, Screen::Dealing);
   chained.Advance(1);
   EXPECT_EQ(chained.GetScene().screen, Screen::Play);
@@ -354,7 +355,7 @@ TEST(GlimfieldFlow, WaitedScreensLastTheirTimeAndChainInOneAdvance) {
 
 TEST(GlimfieldFlow, ButtonsActOnAPrimaryReleaseInsideTheirBox) {
   Game game(1, Level::Quick);
-  game.Advance(1200);
+  game.Advance(kConnectingTime);
   const Point inside = Centre(kStartPlayButton);
   const Point outside{kStartPlayButton.right + 5, inside.y};
   Click(game, outside);
@@ -464,7 +465,7 @@ TEST(GlimfieldFlow, PauseIgnoresTheFieldAndThePowerUpsOnlyInPlay) {
 
 TEST(GlimfieldFlow, PauseOnlyExistsInPlay) {
   Game game(6, Level::Small);
-  game.Advance(1200);
+  game.Advance(kConnectingTime);
   game.HandleKey('p');
   EXPECT_FALSE(game.GetScene().paused);
   Click(game, Centre(kStartPlayButton));

@@ -7,6 +7,7 @@
 #include "game/field.h"
 #include "game/game.h"
 #include "game/grid.h"
+#include "game/screen_times.h"
 
 // Helpers for the Glimfield tests: fields drawn as text, and a game driven by pointer events.
 
@@ -97,11 +98,11 @@ inline int OpenCount(const Game& game) {
 // From Start to the first board's play field: news, tutorial, level intro, dealing.
 inline Game GameInPlay(std::uint32_t seed, Level level) {
   Game game(seed, level);
-  game.Advance(1200);
+  game.Advance(kConnectingTime);
   Click(game, Centre(kStartPlayButton));
   Click(game, Centre(kNewsCloseButton));
   Click(game, Centre(kTutorialOkButton));
-  game.Advance(1200 + 1000);
+  game.Advance(kIntroTime + kDealingTime);
   return game;
 }
 

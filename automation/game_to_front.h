@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/types.h"
+#include "platform/window_queries.h"
+
+// Raises and activates the game window before the system acts on it, so that the clicks land
+// on the game and not on a window covering it. A window that is gone is left alone.
+inline void BringGameToFront(WindowQueries& windows, WindowHandle game) {
+  if (!windows.IsWindow(game)) return;
+  windows.BringWindowToTop(game);
+  windows.SetForegroundWindow(game);
+}

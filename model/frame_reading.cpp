@@ -1,0 +1,94 @@
+// Reading one look at the game: the board frame captured, refused when unreadable, handed to
+// the screen handling, and otherwise read cell by cell with the power-up bar after it.
+
+#include "model/board_geometry.h"
+#include "model/glimfield_board.h"
+#include "res/string_table.h"
+
+namespace {
+
+constexpr int kPaletteDepth = 8;
+constexpr int kMissesBeforeRediscovery = 10;
+// The power-up bar below the play field, in game space.
+constexpr Point kPowerUpBarTopLeft{26, 480};
+constexpr Point kPowerUpBarBottomRight{126, 504};
+
+}  // namespace
+
+bool CGlimfieldBoard::ReadFrame(const Rect& frameRect) {
+  if (!MouseIsFree()) {
+    SetStatusText(LoadResourceString(IDS_WAITING));
+    m_inGame = false;
+    return true;
+  }
+  CExtBitmap frame;
+  int depth = 0;
+  const bool captured = frame.CaptureScreenRect(m_platform.capture, frameRect, depth);
+  m_captureDepth = depth;
+  if (!captured || depth == kPaletteDepth) {
+    const int reason = !captured ? IDS_WAITING : IDS_256_COLOURS;
+    SetStatusText(LoadResourceString(LastGameWindowExists() ? reason : IDS_GAME_NOT_FOUND));
+    m_inGame = false;
+    m_gameWnd = kNoWindow;
+    return true;
+  }
+  if (HandleScreen(frame)) {
+    m_inGame = false;
+    ClearMoves();
+    return true;
+  }
+  if (!m_inGame) {
+    if (m_missCount > kMissesBeforeRediscovery) m_gameWnd = kNoWindow;
+    return true;
+  }
+  std::lock_guard lock(m_lock);
+  ReadCells(frame);
+  ReadPowerUps();
+  return true;
+}
+
+void CGlimfieldBoard::ReadCells(const CExtBitmap& frame) {
+  m_untouched = true;
+  m_markerFound = false;
+  for (int row = 0; row < kGridRows && !m_markerFound; ++row) {
+    for (int column = 0; column < kGridColumns && !m_markerFound; ++column) {
+      const Point at = CellReferencePoint(column, row);
+      const Marker marker = DetectMarker(m_cellTemplates, frame, at.x, at.y - 4);
+      if (marker != Marker::None) {
+        PlanMarkerMove(column, row, marker);
+        continue;
+      }
+      const Cell cell = ClassifyCell(m_cellTemplates, frame, at.x, at.y);
+      m_grid[GridIndex(column, row)] = cell;
+      if (cell.code != CELL_OFF_FIELD && cell.code != CELL_COVERED) m_untouched = false;
+    }
+  }
+}
+
+// A marker asks for one click on its cell: the grid becomes open filler around that covered
+// cell and the click is the only move.
+void CGlimfieldBoard::PlanMarkerMove(int column, int row, Marker marker) {
+  m_grid = kResetGrid;
+  m_grid[GridIndex(column, row)] = {CELL_COVERED, 0};
+  m_moves.clear();
+  m_dualMoves.clear();
+  Move move = CellMove(column, row);
+  move.rightClick = marker == Marker::Right;
+  move.markerMove = true;
+  m_moves.push_back(move);
+  m_markerFound = true;
+}
+
+void CGlimfieldBoard::ReadPowerUps() {
+  const Point topLeft = GameToScreen(kPowerUpBarTopLeft);
+  const Point bottomRight = GameToScreen(kPowerUpBarBottomRight);
+  CExtBitmap bar;
+  int depth = 0;
+  const bool captured = bar.CaptureScreenRect(
+      m_platform.capture, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, depth);
+  m_captureDepth = depth;
+  if (!captured) return;
+  const PowerUps lights = ReadPowerUpLights(m_cellTemplates, bar);
+  m_hintReady = lights.hintReady;
+  m_scanReady = lights.scanReady;
+}

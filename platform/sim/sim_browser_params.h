@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/scene.h"
+#include "platform/types.h"
+
+// What a test says about a simulated browser window when it puts one on the desktop.
+struct SimBrowserParams {
+  std::string className = "Chrome_WidgetWin_1";
+  std::string title = "Glimfield - Chromium";
+  Rect rect{100, 60, 100 + 800, 60 + 700};  // screen coordinates
+  // Where the game area's top-left lies relative to the window's top-left; the zoom scales the
+  // area around this point.
+  Point pageOffset{32, 104};
+  // Rows at the window's top that show the browser's toolbar; it covers the page beneath it.
+  int toolbarHeight = 80;
+  int zoomPercent = 100;
+  std::uint32_t seed = 1;
+  glimfield::Level level = glimfield::Level::Normal;
+};

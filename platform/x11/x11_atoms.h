@@ -1,0 +1,27 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <vector>
+
+// The atoms the backend asks about, interned once when the display is opened.
+struct X11Atoms {
+  Atom wmState;
+  Atom utf8String;
+  Atom netSupported;
+  Atom netSupportingWmCheck;
+  Atom netClientListStacking;
+  Atom netActiveWindow;
+  Atom netRestackWindow;
+  Atom netWmName;
+  Atom netFrameExtents;
+  Atom netWmState;
+  Atom netWmStateHidden;
+  Atom netWmWindowType;
+  // Window types that are never an application's window: docks, desktops, menus, tooltips and
+  // notifications.
+  std::vector<Atom> excludedWindowTypes;
+
+  // One round trip for all of them.
+  static X11Atoms Intern(Display* display);
+};

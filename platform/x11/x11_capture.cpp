@@ -1,0 +1,76 @@
+#include "platform/x11/x11_capture.h"
+
+#include <algorithm>
+
+#include "platform/x11/x11_image_copy.h"
+#include "platform/x11/x11_images.h"
+#include "platform/x11/x11_pixel_decoder.h"
+#include "platform/x11/x11_shm_image.h"
+
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+std::size_t ByteCount(const Rect& rect) {
+  return static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height()) * 4;
+}
+
+}  // namespace
+
+X11Capture::X11Capture(X11Connection& connection, bool useSharedMemory)
+    : m_connection(connection), m_useSharedMemory(useSharedMemory) {}
+
+X11Capture::~X11Capture() {
+  // Detaching the shared segment talks to the server.
+  const X11Connection::Session session = m_connection.Begin();
+  m_shared.reset();
+}
+
+bool X11Capture::CaptureScreenRect(const Rect& rect, std::span<std::byte> bits, int& bitsPerPixel) {
+  if (rect.IsEmpty() || bits.size() != ByteCount(rect)) return false;
+  X11Connection::Session session = m_connection.Begin();
+  bitsPerPixel = DefaultDepth(m_connection.Get(), m_connection.ScreenNumber());
+  const Size screen = m_connection.ScreenSize();
+  const Rect part = Intersection(rect, {0, 0, screen.width, screen.height});
+  // What lies off the screen reads black.
+  if (part != rect) std::ranges::fill(bits, std::byte{0});
+  if (part.IsEmpty()) return true;
+  return ReadPart(session, part, rect, bits);
+}
+
+bool X11Capture::ReadPart(X11Connection::Session& session, const Rect& part, const Rect& rect,
+                          std::span<std::byte> bits) {
+  Display* display = m_connection.Get();
+  const X11PixelDecoder decoder = X11PixelDecoder::ForScreen(display, m_connection.ScreenNumber());
+  const Point at{part.left - rect.left, part.top - rect.top};
+  const Size captureSize{rect.Width(), rect.Height()};
+  X11ShmImage* shared = SharedImageOfSize(session, {part.Width(), part.Height()});
+  if (shared != nullptr && shared->Read(m_connection.Root(), part.left, part.top)) {
+    CopyImageBottomUp(shared->Image(), decoder, at, captureSize, bits);
+    m_lastReadShared = true;
+    return true;
+  }
+  const X11ImagePtr image(XGetImage(display, m_connection.Root(), part.left, part.top,
+                                    static_cast<unsigned>(part.Width()),
+                                    static_cast<unsigned>(part.Height()), AllPlanes, ZPixmap));
+  if (!image) return false;
+  CopyImageBottomUp(*image, decoder, at, captureSize, bits);
+  m_lastReadShared = false;
+  return true;
+}
+
+X11ShmImage* X11Capture::SharedImageOfSize(X11Connection::Session& session, Size size) {
+  if (!m_useSharedMemory) return nullptr;
+  if (m_shared && m_shared->Width() == size.width && m_shared->Height() == size.height) {
+    return m_shared.get();
+  }
+  m_shared.reset();
+  m_shared = X11ShmImage::Create(m_connection.Get(), m_connection.ScreenNumber(), size.width,
+                                 size.height, session.Trap());
+  // A server that cannot share memory with us never will: read with XGetImage from now on.
+  if (!m_shared) m_useSharedMemory = false;
+  return m_shared.get();
+}

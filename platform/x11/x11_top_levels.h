@@ -1,0 +1,14 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <vector>
+
+#include "platform/x11/x11_window_manager.h"
+#include "platform/x11/x11_window_reader.h"
+
+// The top-level windows, topmost first: the window manager's stacking list of client windows
+// when it keeps one, else the root's mapped InputOutput children. Docks, desktops, menus,
+// tooltips and notifications are left out. Used within a session.
+std::vector<Window> TopLevelsTopmostFirst(const X11WindowReader& reader,
+                                          const X11WindowManager& manager);

@@ -1,0 +1,113 @@
+#include "screen/visibility_check.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+WindowHandle s_hRememberedWnd = kNoWindow;
+WindowHandle s_hOwnMainWnd = kNoWindow;
+
+namespace {
+
+// Class names of shell, tool, overlay and utility windows; a class containing any of them is
+// never the game window.
+constexpr std::array<std::string_view, 40> kExcludedClasses{
+    "ThumbnailClass",
+    "Button",
+    "Shell_TrayWnd",
+    "Progman",
+    "SysListView32",
+    "SHELLDLL_DefView",
+    "SysHeader",
+    "CabinetWClass",
+    "Desktop User Picture",
+    "DV2ControlHost",
+    "SideBar",
+    "tooltips_class",
+    "WorkerW",
+    "Internet Explorer_Hidden",
+    "ComboLBox",
+    "ThumbnailStackClass",
+    "#32770",
+    "libBRDlg",
+    "TCallMonitorForm",
+    "HwndWrapper",
+    "WindowsForms",
+    "ACMON",
+    "YahooBuddyMain",
+    "ROCKETDOCK",
+    "wndclass NumLock OSD",
+    "BasicWindow",
+    "TStarForm",
+    "RfFloatingBar",
+    "TForm1",
+    "Afx:0000000000400000:0",
+    "CompatWindowDesktop",
+    "StartMenuSearchPane",
+    "MagnifierWindow",
+    "SymHTMLDialog",
+    "Windows.UI.Core.CoreWindow",
+    "PokkiSimpleAppClass",
+    "OSKMainClass",
+    "CisMainWizard",
+    "OtakuSoftware",
+    "Qt5QWindow",
+};
+
+constexpr std::string_view kExcludedTitle = "Microsoft Store";
+constexpr int kMinimumWidth = 450;   // candidates are wider than this
+constexpr int kMinimumHeight = 400;  // and taller than this
+
+// The title and class buffers of the window queries hold 250 and 100 characters.
+std::string Truncated(std::string text, std::size_t buffer) {
+  if (text.size() >= buffer) text.resize(buffer - 1);
+  return text;
+}
+
+bool HasExcludedClass(std::string_view className) {
+  for (std::string_view excluded : kExcludedClasses) {
+    if (className.find(excluded) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsCandidateWindow(const WindowQueries& windows, WindowHandle window) {
+  if (!windows.IsWindowVisible(window) || windows.IsIconic(window)) return false;
+  const std::string title = Truncated(windows.GetWindowTextA(window), 250);
+  if (title.empty()) return false;
+  if (HasExcludedClass(Truncated(windows.GetClassNameA(window), 100))) return false;
+  if (title.find(kExcludedTitle) != std::string::npos) return false;
+  Rect rect;
+  if (!windows.GetWindowRect(window, rect)) return false;
+  return rect.Width() > kMinimumWidth && rect.Height() > kMinimumHeight;
+}
+
+int EnumCandidateWindows(const WindowQueries& windows, std::vector<WindowHandle>& list) {
+  list.clear();
+  for (WindowHandle window : windows.EnumWindows()) {
+    if (IsCandidateWindow(windows, window)) list.push_back(window);
+  }
+  return static_cast<int>(list.size());
+}
+
+WindowHandle GetTopLevelWindow(const WindowQueries& windows, WindowHandle window) {
+  const WindowHandle desktop = windows.GetDesktopWindow();
+  if (window == kNoWindow || window == desktop) return window;
+  // Window trees are shallow; the bound keeps a looping chain of owners from hanging us.
+  constexpr int kDeepest = 64;
+  WindowHandle current = window;
+  for (int depth = 0; depth < kDeepest; ++depth) {
+    const WindowHandle parent = windows.GetParent(current);
+    if (parent == kNoWindow || parent == desktop) return current;
+    current = parent;
+  }
+  return current;
+}
+
+Point WindowToScreen(const WindowQueries& windows, WindowHandle window, Point point) {
+  Rect rect;
+  windows.GetWindowRect(window, rect);
+  return {point.x + rect.left, point.y + rect.top};
+}

@@ -1,0 +1,55 @@
+#include "settings/program_paths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+constexpr bool kDriveLetters = true;
+#else
+constexpr char kSeparator = '/';
+constexpr bool kDriveLetters = false;
+#endif
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+std::string WithNativeSeparators(std::string_view path) {
+  std::string result(path);
+  std::ranges::replace_if(result, IsSeparator, kSeparator);
+  return result;
+}
+
+bool IsAbsolute(std::string_view path) {
+  if (!path.empty() && IsSeparator(path.front())) return true;
+  const bool drive = path.size() >= 2 && path[1] == ':' &&
+                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  return kDriveLetters && drive;
+}
+
+// The folder with one separator at its end and no doubled separators.
+std::string FolderWithSeparator(std::string_view directory) {
+  std::string folder;
+  for (const char c : WithNativeSeparators(directory)) {
+    if (c != kSeparator || folder.empty() || folder.back() != kSeparator) folder.push_back(c);
+  }
+  if (folder.empty() || folder.back() != kSeparator) folder.push_back(kSeparator);
+  return folder;
+}
+
+}  // namespace
+
+std::string ProgramDirectory() {
+  std::error_code error;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  const std::size_t last = program.rfind('/');
+  if (error || last == program.npos) return ".";
+  return last == 0 ? "/" : program.substr(0, last);
+}
+
+std::string ResolveBesideProgram(std::string_view directory, std::string_view path) {
+  if (IsAbsolute(path)) return WithNativeSeparators(path);
+  return FolderWithSeparator(directory) + WithNativeSeparators(path);
+}

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/x11/x11_platform.h"
+#include "tests/x11/x11_test_desktop.h"
+#include "tests/x11/x11_test_window.h"
+
+namespace x11_test {
+namespace {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+// The windows of `ours` in the order `all` lists them.
+std::vector<WindowHandle> Among(const std::vector<WindowHandle>& all,
+                                const std::vector<WindowHandle>& ours) {
+  std::vector<WindowHandle> found;
+  for (const WindowHandle window : all) {
+    if (std::ranges::find(ours, window) != ours.end()) found.push_back(window);
+  }
+  return found;
+}
+
+bool Lists(const std::vector<WindowHandle>& all, WindowHandle window) {
+  return std::ranges::find(all, window) != all.end();
+}
+
+Window ParentOf(Display* display, Window window) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return 0;
+  if (children != nullptr) XFree(children);
+  return parent;
+}
+
+// The outer rectangle of the window's top-level ancestor below the root (the window
+// manager's frame), border included, in root coordinates.
+Rect FrameRect(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  for (Window parent = ParentOf(display, window); parent != root && parent != 0;
+       parent = ParentOf(display, window)) {
+    window = parent;
+  }
+  XWindowAttributes frame{};
+  XGetWindowAttributes(display, window, &frame);
+  const int border = frame.border_width;
+  return {frame.x, frame.y, frame.x + frame.width + 2 * border,
+          frame.y + frame.height + 2 * border};
+}
+
+// Where the window's own area starts, in root coordinates.
+Point ClientOrigin(Display* display, Window window) {
+  Point origin;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &origin.x, &origin.y,
+                        &child);
+  return origin;
+}
+
+// A shared desktop for the cases of one suite; each case removes the windows it made.
+class DesktopSuite : public ::testing::Test {
+ protected:
+  static void StartDesktop(bool windowManager) {
+    s_desktop = std::make_unique<TestDesktop>(TestDesktopOptions{
+        .width = kScreenWidth, .height = kScreenHeight, .windowManager = windowManager});
+    if (s_desktop->Error().empty()) s_platform = s_desktop->OpenPlatform();
+  }
+  static void TearDownTestSuite() {
+    s_platform.reset();
+    s_desktop.reset();
+  }
+
+  void SetUp() override {
+    ASSERT_EQ(s_desktop->Error(), "");
+    ASSERT_NE(s_platform, nullptr);
+  }
+
+  static const browser_test::XDisplay& Connection() { return s_desktop->Connection(); }
+  static Display* X() { return Connection().Get(); }
+  static WindowQueries& Windows() { return s_platform->GetPlatform().windows; }
+  static WindowHandle Root() { return WindowHandle{Connection().Root()}; }
+
+  static std::unique_ptr<TestWindow> Make(const TestWindowParams& params) {
+    return std::make_unique<TestWindow>(Connection(), params);
+  }
+
+  static std::unique_ptr<TestDesktop> s_desktop;
+  static std::unique_ptr<X11Platform> s_platform;
+};
+
+std::unique_ptr<TestDesktop> DesktopSuite::s_desktop;
+std::unique_ptr<X11Platform> DesktopSuite::s_platform;
+
+// ---------------------------------------------------------------------------------------------
+// With a window manager (openbox).
+
+class X11WindowQueriesTest : public DesktopSuite {
+ protected:
+  static void SetUpTestSuite() { StartDesktop(true); }
+
+  // A top-level window, once the window manager has framed and shown it.
+  static std::unique_ptr<TestWindow> Managed(TestWindowParams params) {
+    if (params.title.empty()) params.title = "managed";
+    std::unique_ptr<TestWindow> window = Make(params);
+    EXPECT_TRUE(WaitUntil([&] { return IsManagedAndViewable(Connection(), window->Id()); }));
+    return window;
+  }
+};
+
+TEST_F(X11WindowQueriesTest, ListsTopLevelWindowsTopmostFirstAndFollowsRaising) {
+  const auto a = Managed({.rect = {10, 30, 210, 230}});
+  const auto b = Managed({.rect = {40, 60, 240, 260}});
+  const auto c = Managed({.rect = {70, 90, 270, 290}});
+  const std::vector ours{a->Handle(), b->Handle(), c->Handle()};
+
+  EXPECT_TRUE(WaitUntil([&] {
+    return Among(Windows().EnumWindows(), ours) ==
+           std::vector{c->Handle(), b->Handle(), a->Handle()};
+  }));
+  EXPECT_TRUE(Windows().BringWindowToTop(a->Handle()));
+  EXPECT_TRUE(WaitUntil([&] {
+    return Among(Windows().EnumWindows(), ours) ==
+           std::vector{a->Handle(), c->Handle(), b->Handle()};
+  }));
+}
+
+TEST_F(X11WindowQueriesTest, SetForegroundWindowActivatesAndRaisesTheTopLevelWindow) {
+  const auto a = Managed({.rect = {10, 30, 210, 230}});
+  const auto child = Make({.rect = {5, 5, 50, 50}, .parent = a->Id()});
+  const auto b = Managed({.rect = {40, 60, 240, 260}});
+  const std::vector ours{a->Handle(), b->Handle()};
+  ASSERT_TRUE(WaitUntil([&] { return Windows().GetForegroundWindow() == b->Handle(); }));
+
+  // A child brings its top-level window forward.
+  EXPECT_TRUE(Windows().SetForegroundWindow(child->Handle()));
+  EXPECT_TRUE(WaitUntil([&] {
+    return Windows().GetForegroundWindow() == a->Handle() &&
+           Among(Windows().EnumWindows(), ours) == std::vector{a->Handle(), b->Handle()};
+  }));
+  EXPECT_TRUE(Windows().SetForegroundWindow(b->Handle()));
+  EXPECT_TRUE(WaitUntil([&] { return Windows().GetForegroundWindow() == b->Handle(); }));
+}
+
+TEST_F(X11WindowQueriesTest, RectangleIncludesTheFrame) {
+  const auto window = Managed({.rect = {100, 120, 400, 320}});
+  Rect rect;
+  ASSERT_TRUE(Windows().GetWindowRect(window->Handle(), rect));
+  EXPECT_EQ(rect, FrameRect(X(), window->Id()));
+  // The frame adds a title bar above the client area and at most a border elsewhere.
+  const Point client = ClientOrigin(X(), window->Id());
+  EXPECT_LT(rect.top, client.y);
+  EXPECT_LE(rect.left, client.x);
+  EXPECT_GE(rect.right, client.x + 300);
+  EXPECT_GE(rect.bottom, client.y + 200);
+}
+
+TEST_F(X11WindowQueriesTest, MinimisedWindowIsIconicAndStillVisible) {
+  const auto window = Managed({.rect = {100, 120, 400, 320}});
+  EXPECT_FALSE(Windows().IsIconic(window->Handle()));
+  EXPECT_TRUE(Windows().IsWindowVisible(window->Handle()));
+
+  XIconifyWindow(X(), window->Id(), DefaultScreen(X()));
+  XSync(X(), False);
+  EXPECT_TRUE(WaitUntil([&] { return Windows().IsIconic(window->Handle()); }));
+  EXPECT_TRUE(Windows().IsWindowVisible(window->Handle()));
+  EXPECT_TRUE(Lists(Windows().EnumWindows(), window->Handle()));
+
+  // Activating it restores it.
+  EXPECT_TRUE(Windows().SetForegroundWindow(window->Handle()));
+  EXPECT_TRUE(WaitUntil([&] { return !Windows().IsIconic(window->Handle()); }));
+}
+
+TEST_F(X11WindowQueriesTest, WindowFromPointFindsTheDeepestWindowAndTheClientOfAFrame) {
+  const auto window = Managed({.rect = {200, 150, 440, 310}});
+  const auto child = Make({.rect = {20, 30, 70, 70}, .parent = window->Id()});
+  const Point client = ClientOrigin(X(), window->Id());
+  Rect outer;
+  ASSERT_TRUE(Windows().GetWindowRect(window->Handle(), outer));
+
+  struct Case {
+    const char* where;
+    Point point;
+    WindowHandle expected;
+  };
+  const Case cases[] = {
+      {"in the child", {client.x + 25, client.y + 35}, child->Handle()},
+      {"child's last pixel", {client.x + 69, client.y + 69}, child->Handle()},
+      {"client area", {client.x + 100, client.y + 100}, window->Handle()},
+      {"client's first pixel", client, window->Handle()},
+      {"title bar", {(outer.left + outer.right) / 2, outer.top + 2}, window->Handle()},
+      {"empty desktop", {kScreenWidth - 1, kScreenHeight - 1}, Root()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    EXPECT_EQ(Windows().WindowFromPoint(c.point), c.expected);
+  }
+}
+
+TEST_F(X11WindowQueriesTest, ChildWindowsAndOwnersFollowTheApplicationsTree) {
+  const auto parent = Managed({.rect = {50, 60, 350, 260}});
+  const auto first = Make({.rect = {0, 0, 40, 40}, .parent = parent->Id()});
+  const auto grandchild = Make({.rect = {5, 5, 20, 20}, .parent = first->Id()});
+  const auto second = Make({.rect = {50, 0, 90, 40}, .parent = parent->Id()});
+  const auto owned = Managed({.rect = {80, 90, 200, 200}, .owner = parent->Id()});
+
+  EXPECT_EQ(Windows().EnumChildWindows(parent->Handle()),
+            (std::vector{first->Handle(), grandchild->Handle(), second->Handle()}));
+  EXPECT_EQ(Windows().GetParent(parent->Handle()), kNoWindow);
+  EXPECT_EQ(Windows().GetParent(first->Handle()), parent->Handle());
+  EXPECT_EQ(Windows().GetParent(grandchild->Handle()), first->Handle());
+  EXPECT_EQ(Windows().GetParent(owned->Handle()), parent->Handle());
+
+  // The desktop's descendants are the top-level windows with theirs, frames left out.
+  const std::vector<WindowHandle> all = Windows().EnumChildWindows(Root());
+  const std::vector<WindowHandle> ours{parent->Handle(), first->Handle(), grandchild->Handle(),
+                                       second->Handle(), owned->Handle()};
+  EXPECT_EQ(Among(all, ours).size(), ours.size());
+  for (const WindowHandle window : all) {
+    EXPECT_NE(Windows().GetParent(window), Root());
+  }
+}
+
+TEST_F(X11WindowQueriesTest, TheDesktopWindowIsTheRoot) {
+  const WindowHandle desktop = Windows().GetDesktopWindow();
+  EXPECT_EQ(desktop, Root());
+  EXPECT_TRUE(Windows().IsWindow(desktop));
+  EXPECT_TRUE(Windows().IsWindowVisible(desktop));
+  EXPECT_FALSE(Windows().IsIconic(desktop));
+  Rect rect;
+  EXPECT_TRUE(Windows().GetWindowRect(desktop, rect));
+  EXPECT_EQ(rect, (Rect{0, 0, kScreenWidth, kScreenHeight}));
+  EXPECT_EQ(Windows().GetParent(desktop), kNoWindow);
+  EXPECT_FALSE(Lists(Windows().EnumWindows(), desktop));
+}
+
+TEST_F(X11WindowQueriesTest, WindowsOfExcludedTypesAreNeverListed) {
+  const char* const excluded[] = {
+      "_NET_WM_WINDOW_TYPE_DOCK",         "_NET_WM_WINDOW_TYPE_DESKTOP",
+      "_NET_WM_WINDOW_TYPE_MENU",         "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+      "_NET_WM_WINDOW_TYPE_POPUP_MENU",   "_NET_WM_WINDOW_TYPE_TOOLTIP",
+      "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+  };
+  std::vector<std::unique_ptr<TestWindow>> windows;
+  for (const char* type : excluded) {
+    windows.push_back(Make({.rect = {300, 300, 400, 400}, .title = type, .type = type}));
+  }
+  // The manager handles requests in order: once this window is shown, so are the others.
+  const auto normal = Managed({.rect = {10, 30, 110, 130}, .type = "_NET_WM_WINDOW_TYPE_NORMAL"});
+
+  const std::vector<WindowHandle> listed = Windows().EnumWindows();
+  EXPECT_TRUE(Lists(listed, normal->Handle()));
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    SCOPED_TRACE(excluded[i]);
+    EXPECT_FALSE(Lists(listed, windows[i]->Handle()));
+  }
+}
+
+TEST_F(X11WindowQueriesTest, TitlesAreUtf8) {
+  struct Case {
+    TestWindowParams params;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{.title = "Glimfield \xE2\x80\x94 \xC3\x9Cn\xC3\xAF\x63\xC3\xB8\x64\xC3\xA9 \xE2\x9C\x93"},
+       "Glimfield \xE2\x80\x94 \xC3\x9Cn\xC3\xAF\x63\xC3\xB8\x64\xC3\xA9 \xE2\x9C\x93"},
+      {{.latin1Name = "Caf\xE9"}, "Caf\xC3\xA9"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    TestWindowParams params = c.params;
+    params.map = false;
+    const auto window = Make(params);
+    EXPECT_EQ(Windows().GetWindowTextA(window->Handle()), c.expected);
+  }
+}
+
+TEST_F(X11WindowQueriesTest, ClassNamesAreTheClassPartOfWmClass) {
+  struct Case {
+    std::string instance;
+    std::string className;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"chromium", "Chromium", "Chromium"},
+      {"only-instance", "", "only-instance"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const auto window = Make({.instance = c.instance, .className = c.className, .map = false});
+    EXPECT_EQ(Windows().GetClassNameA(window->Handle()), c.expected);
+  }
+}
+
+TEST_F(X11WindowQueriesTest, HandlesThatNameNoWindowAnswerAsMissing) {
+  auto gone = Managed({.rect = {10, 30, 210, 230}});
+  const WindowHandle destroyed = gone->Handle();
+  gone->Destroy();
+  ASSERT_TRUE(WaitUntil([&] { return !Lists(Windows().EnumWindows(), destroyed); }));
+
+  for (const WindowHandle handle : {destroyed, WindowHandle{0x7FFFFFF0}, kNoWindow}) {
+    SCOPED_TRACE(static_cast<unsigned long>(handle));
+    EXPECT_FALSE(Windows().IsWindow(handle));
+    EXPECT_FALSE(Windows().IsWindowVisible(handle));
+    EXPECT_FALSE(Windows().IsIconic(handle));
+    EXPECT_EQ(Windows().GetWindowTextA(handle), "");
+    EXPECT_EQ(Windows().GetClassNameA(handle), "");
+    Rect rect{1, 2, 3, 4};
+    EXPECT_FALSE(Windows().GetWindowRect(handle, rect));
+    EXPECT_EQ(rect, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(Windows().GetParent(handle), kNoWindow);
+    EXPECT_TRUE(Windows().EnumChildWindows(handle).empty());
+    EXPECT_FALSE(Windows().BringWindowToTop(handle));
+    EXPECT_FALSE(Windows().SetForegroundWindow(handle));
+  }
+}
+
+TEST_F(X11WindowQueriesTest, WindowsDestroyedDuringWalksAnswerHarmlessly) {
+  const browser_test::XDisplay other(s_desktop->Name(), std::chrono::milliseconds(5000));
+  ASSERT_TRUE(other.IsOpen());
+  std::atomic<bool> stop = false;
+  std::thread churn([&] {
+    while (!stop) {
+      TestWindow top(other, {.rect = {20, 40, 220, 240}, .title = "churn"});
+      TestWindow child(other, {.rect = {5, 5, 50, 50}, .parent = top.Id()});
+      TestWindow grandchild(other, {.rect = {1, 1, 10, 10}, .parent = child.Id()});
+    }
+  });
+  for (int round = 0; round < 100; ++round) {
+    for (const WindowHandle window : Windows().EnumChildWindows(Root())) {
+      Rect rect;
+      Windows().GetWindowRect(window, rect);
+      Windows().GetWindowTextA(window);
+      Windows().IsWindowVisible(window);
+      Windows().GetParent(window);
+    }
+    Windows().WindowFromPoint({30, 50});
+  }
+  stop = true;
+  churn.join();
+  EXPECT_TRUE(Windows().IsWindow(Root()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Without a window manager: the root's children are the top-level windows.
+
+class X11WindowQueriesWithoutManagerTest : public DesktopSuite {
+ protected:
+  static void SetUpTestSuite() { StartDesktop(false); }
+};
+
+TEST_F(X11WindowQueriesWithoutManagerTest, ListsMappedRootChildrenTopmostFirst) {
+  const auto a = Make({.rect = {10, 30, 210, 230}, .title = "a"});
+  const auto b = Make({.rect = {40, 60, 240, 260}, .title = "b"});
+  const auto hidden = Make({.rect = {40, 60, 240, 260}, .title = "hidden", .map = false});
+  const auto c = Make({.rect = {70, 90, 270, 290}, .title = "c"});
+  const std::vector ours{a->Handle(), b->Handle(), c->Handle(), hidden->Handle()};
+
+  EXPECT_EQ(Among(Windows().EnumWindows(), ours),
+            (std::vector{c->Handle(), b->Handle(), a->Handle()}));
+  EXPECT_TRUE(Windows().BringWindowToTop(a->Handle()));
+  EXPECT_EQ(Among(Windows().EnumWindows(), ours),
+            (std::vector{a->Handle(), c->Handle(), b->Handle()}));
+  EXPECT_FALSE(Windows().IsWindowVisible(hidden->Handle()));
+}
+
+TEST_F(X11WindowQueriesWithoutManagerTest, RectangleIsTheWindowsOwnAndPointsFindIt) {
+  const auto window = Make({.rect = {100, 120, 400, 320}, .title = "plain"});
+  Rect rect;
+  ASSERT_TRUE(Windows().GetWindowRect(window->Handle(), rect));
+  EXPECT_EQ(rect, (Rect{100, 120, 400, 320}));
+  EXPECT_EQ(Windows().WindowFromPoint({100, 120}), window->Handle());
+  EXPECT_EQ(Windows().WindowFromPoint({399, 319}), window->Handle());
+  EXPECT_EQ(Windows().WindowFromPoint({400, 320}), Root());
+}
+
+TEST_F(X11WindowQueriesWithoutManagerTest, ForegroundIsTheWindowWithTheFocus) {
+  const auto a = Make({.rect = {10, 30, 210, 230}, .title = "a"});
+  const auto b = Make({.rect = {40, 60, 240, 260}, .title = "b"});
+  EXPECT_TRUE(Windows().SetForegroundWindow(a->Handle()));
+  EXPECT_EQ(Windows().GetForegroundWindow(), a->Handle());
+  EXPECT_EQ(Windows().EnumWindows().front(), a->Handle());
+}
+
+}  // namespace
+}  // namespace x11_test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the runner.
+struct RunnerOptions {
+  enum class Mode { Hint, Play };
+  Mode mode = Mode::Hint;
+  int games = 0;        // stop after this many counted games; 0 for no limit
+  int seconds = 0;      // stop after this long; 0 for no limit
+  std::string display;  // the X display; empty for $DISPLAY
+  // Overrides of the settings file's options, when given.
+  std::optional<int> playSpeed;
+  std::optional<int> alwaysPlayAgain;
+  std::optional<int> useDualClick;
+  std::optional<int> useHint;
+  std::optional<int> useScan;
+};
+
+// Reads the arguments after the program's name; nothing, with the reason in error, when they
+// make no sense.
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
+                                                std::string& error);
+
+extern const char* const kRunnerUsage;
