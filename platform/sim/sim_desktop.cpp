@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/sim/sim_absolute_coordinates.h"
+#include "platform/absolute_coordinates.h"
 #include "platform/sim/sim_capture_layout.h"
 #include "platform/sim/sim_display_depth.h"
 

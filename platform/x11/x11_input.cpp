@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/x11/x11_absolute_coordinates.h"
+#include "platform/absolute_coordinates.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ bool X11Input::SendMouse(const InputEvent& event) {
   if ((event.flags & kMouseMove) != 0 && (event.flags & kMouseAbsolute) != 0) {
     const Size screen = m_connection.ScreenSize();
     sent = XTestFakeMotionEvent(display, m_connection.ScreenNumber(),
-                                X11PixelFromAbsolute(event.dx, screen.width),
-                                X11PixelFromAbsolute(event.dy, screen.height), CurrentTime) != 0;
+                                PixelFromAbsolute(event.dx, screen.width),
+                                PixelFromAbsolute(event.dy, screen.height), CurrentTime) != 0;
   } else if ((event.flags & kMouseMove) != 0) {
     sent = XTestFakeRelativeMotionEvent(display, event.dx, event.dy, CurrentTime) != 0;
   }

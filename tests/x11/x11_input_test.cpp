@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/x11/x11_absolute_coordinates.h"
+#include "platform/absolute_coordinates.h"
 #include "platform/x11/x11_platform.h"
 #include "tests/x11/x11_test_desktop.h"
 #include "tests/x11/x11_test_window.h"
@@ -43,12 +43,12 @@ InputEvent Key(VirtualKey key, bool up) {
 TEST(X11AbsoluteCoordinatesTest, EveryPixelSurvivesTheRoundTrip) {
   for (const int extent : {2, 3, 480, 600, 641, 800, 1080, 1366, 1920, 2560, 3840, 7680, 32767}) {
     for (int pixel = 0; pixel < extent; ++pixel) {
-      ASSERT_EQ(X11PixelFromAbsolute(AbsoluteFromPixel(pixel, extent), extent), pixel)
+      ASSERT_EQ(PixelFromAbsolute(AbsoluteFromPixel(pixel, extent), extent), pixel)
           << "screen extent " << extent;
     }
   }
-  EXPECT_EQ(X11PixelFromAbsolute(65535, 1920), 1919);
-  EXPECT_EQ(X11PixelFromAbsolute(0, 1920), 0);
+  EXPECT_EQ(PixelFromAbsolute(65535, 1920), 1919);
+  EXPECT_EQ(PixelFromAbsolute(0, 1920), 0);
 }
 
 // A screen without a window manager, covered by one unmanaged window that holds the focus and
