@@ -58,11 +58,12 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height, const std::string& outputPath,
-                               std::chrono::milliseconds timeout) {
+                               std::chrono::milliseconds timeout, int depth) {
   Descriptor readEnd;
   Descriptor writeEnd;
   if (!MakePipe(readEnd, writeEnd)) return;
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const std::string screen =
+      std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
   ChildOptions options;
   options.arguments = {"Xvfb", "-displayfd", "3",   "-screen", "0",
                        screen, "-nolisten",  "tcp", "-noreset"};

@@ -12,9 +12,10 @@ namespace browser_test {
 // and tells it through a pipe (-displayfd), so parallel tests never collide.
 class VirtualDisplay {
  public:
-  // Starts Xvfb with one screen of the given size at depth 24 and waits for its number.
+  // Starts Xvfb with one screen of the given size and depth (8, 15, 16 or 24) and waits for
+  // its number.
   VirtualDisplay(int width, int height, const std::string& outputPath,
-                 std::chrono::milliseconds timeout);
+                 std::chrono::milliseconds timeout, int depth = 24);
 
   bool Started() const { return !m_name.empty(); }
   // ":N", or empty when Xvfb did not start.

@@ -18,8 +18,7 @@ TestDesktop::TestDesktop(const TestDesktopOptions& options) : m_error(Start(opti
 TestDesktop::~TestDesktop() {
   m_windowManager.reset();
   m_display.reset();
-  m_displayAtDepth.reset();
-  m_display24.reset();
+  m_server.reset();
 }
 
 std::string TestDesktop::Start(const TestDesktopOptions& options) {
@@ -33,15 +32,9 @@ std::string TestDesktop::Start(const TestDesktopOptions& options) {
 
 std::string TestDesktop::StartServer(const TestDesktopOptions& options) {
   const std::string output = (m_dir.Path() / "xvfb.log").string();
-  if (options.depth == 24) {
-    m_display24 = std::make_unique<browser_test::VirtualDisplay>(options.width, options.height,
-                                                                 output, kStartTimeout);
-    m_name = m_display24->Name();
-  } else {
-    m_displayAtDepth = std::make_unique<XvfbAtDepth>(options.width, options.height, options.depth,
-                                                     output, kStartTimeout);
-    m_name = m_displayAtDepth->Name();
-  }
+  m_server = std::make_unique<browser_test::VirtualDisplay>(options.width, options.height, output,
+                                                            kStartTimeout, options.depth);
+  m_name = m_server->Name();
   return m_name.empty() ? "Xvfb did not start" : std::string();
 }
 

@@ -10,7 +10,6 @@
 #include "tests/browser/temp_dir.h"
 #include "tests/browser/virtual_display.h"
 #include "tests/browser/x_display.h"
-#include "tests/x11/xvfb_at_depth.h"
 
 namespace x11_test {
 
@@ -46,9 +45,7 @@ class TestDesktop {
   bool WaitUntilManaging() const;
 
   browser_test::TempDir m_dir;
-  // Depth 24 through the browser tests' display; other depths through XvfbAtDepth.
-  std::unique_ptr<browser_test::VirtualDisplay> m_display24;
-  std::unique_ptr<XvfbAtDepth> m_displayAtDepth;
+  std::unique_ptr<browser_test::VirtualDisplay> m_server;
   std::string m_name;
   std::unique_ptr<browser_test::XDisplay> m_display;
   std::unique_ptr<browser_test::ChildProcess> m_windowManager;
