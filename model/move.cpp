@@ -13,6 +13,24 @@ Move CellMove(int column, int row) {
               .row = row};
 }
 
+Move RightClickMove(int column, int row) {
+  Move move = CellMove(column, row);
+  move.rightClick = true;
+  return move;
+}
+
+Move MineMove(int column, int row) {
+  Move move = RightClickMove(column, row);
+  move.deducedMine = true;
+  return move;
+}
+
+Move ScanMove(int column, int row) {
+  Move move = RightClickMove(column, row);
+  move.viaScan = true;
+  return move;
+}
+
 Move HintButtonMove() {
   return Move{.viewX = 18,
               .viewY = kViewOriginY + 15 * kViewCell - 14,

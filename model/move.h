@@ -25,6 +25,12 @@ using MoveList = std::vector<Move>;
 // A plain left click on cell (column, row), with its view and game positions.
 Move CellMove(int column, int row);
 
+// A right click on the cell: a plain one, one that marks a deduced mine, and one that scans
+// around the cell with the game's Scan power-up.
+Move RightClickMove(int column, int row);
+Move MineMove(int column, int row);
+Move ScanMove(int column, int row);
+
 // A click on the game's Hint button, drawn beside the view's Hint picture.
 Move HintButtonMove();
 

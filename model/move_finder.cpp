@@ -52,24 +52,6 @@ NeighbourCounts CountNeighbours(const Grid& grid, int column, int row) {
   return counts;
 }
 
-Move RightClickMove(int column, int row) {
-  Move move = CellMove(column, row);
-  move.rightClick = true;
-  return move;
-}
-
-Move MineMove(int column, int row) {
-  Move move = RightClickMove(column, row);
-  move.deducedMine = true;
-  return move;
-}
-
-Move ScanMove(int column, int row) {
-  Move move = RightClickMove(column, row);
-  move.viaScan = true;
-  return move;
-}
-
 // The first covered cell of the lower-right quarter, searched column by column.
 void PlanFirstClick(const Grid& grid, MoveList& moves) {
   for (int column = 7; column < kGridColumns; ++column) {

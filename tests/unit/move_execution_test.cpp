@@ -47,23 +47,6 @@ Events ScanThenLeftClickAt(Point p) {
           {kMouseLeftUp, nudged, 55},      {kMoveFlags, kUserPointer, 55}};
 }
 
-Move Mine(int column, int row) {
-  Move move = CellMove(column, row);
-  move.rightClick = true;
-  move.deducedMine = true;
-  return move;
-}
-Move RightClick(int column, int row) {
-  Move move = CellMove(column, row);
-  move.rightClick = true;
-  return move;
-}
-Move ViaScan(int column, int row) {
-  Move move = CellMove(column, row);
-  move.viaScan = true;
-  return move;
-}
-
 class MoveExecutionTest : public ::testing::Test {
  protected:
   MoveExecutionTest() {
@@ -88,8 +71,8 @@ const Move A = CellMove(2, 3), B = CellMove(4, 5), C = CellMove(6, 7);
 const Move kQuestioned = CellMove(1, 1), kNumber = CellMove(8, 8);
 
 TEST_F(MoveExecutionTest, ChoosesByPriorityAndClicksWithTheSequenceOfTheAction) {
-  const Move mineAtEnd = Mine(9, 9);
-  Move questionedMine = Mine(1, 1);
+  const Move mineAtEnd = MineMove(9, 9);
+  Move questionedMine = MineMove(1, 1);
   struct Case {
     const char* name;
     MoveList moves, dualMoves;
@@ -151,7 +134,7 @@ TEST_F(MoveExecutionTest, ChoosesByPriorityAndClicksWithTheSequenceOfTheAction) 
       {"plain: the first move", {A, B, C}, {}, {}, true, LeftClickAt(OnScreen(A)), 1200, false},
       {"plain: the last move", {A, B, C}, {}, {}, false, LeftClickAt(OnScreen(C)), 1200, true},
       {"plain: a right click",
-       {RightClick(4, 5), A},
+       {RightClickMove(4, 5), A},
        {},
        {},
        true,
@@ -159,7 +142,7 @@ TEST_F(MoveExecutionTest, ChoosesByPriorityAndClicksWithTheSequenceOfTheAction) 
        500,
        false},
       {"plain: via the Scan button",
-       {ViaScan(2, 3)},
+       {ScanMove(2, 3)},
        {},
        {},
        true,
@@ -201,7 +184,7 @@ TEST_F(MoveExecutionTest, ChoosesByPriorityAndClicksWithTheSequenceOfTheAction) 
 
 TEST_F(MoveExecutionTest, SwappedButtonsKeepTheUsersMeaningOfLeftAndRight) {
   desktop.SetButtonsSwapped(true);
-  const Move mine = Mine(9, 9);
+  const Move mine = MineMove(9, 9);
   SetCell(kNumber, CELL_NUMBER);
   struct Case {
     const char* name;
@@ -247,7 +230,7 @@ TEST_F(MoveExecutionTest, AMarkRestartsTheAlternationAtTheFront) {
   board.m_moves = {A, B, C};
   board.CarryOutMove();
   EXPECT_FALSE(board.m_pickFirst);
-  board.m_moves = {Mine(9, 9)};
+  board.m_moves = {MineMove(9, 9)};
   board.CarryOutMove();
   EXPECT_FALSE(board.m_pickFirst);
   board.m_moves = {A, B, C};
@@ -323,7 +306,7 @@ TEST_F(MoveExecutionTest, APassActsOnlyWhenItMayAct) {
     board.m_grid = *GridFromText(rows);
     board.m_mayAct = mayAct;
     EXPECT_TRUE(board.PlanAndPlay(false));
-    const Events expected = mayAct ? RightClickAt(OnScreen(Mine(1, 0))) : Events{};
+    const Events expected = mayAct ? RightClickAt(OnScreen(MineMove(1, 0))) : Events{};
     EXPECT_EQ(input.SentSince(kStart), expected);
     EXPECT_EQ(board.m_actionDelay, mayAct ? 500 : 0);
   }
