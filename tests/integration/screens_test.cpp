@@ -136,4 +136,50 @@ TEST_F(EndOfGameTest, WithoutPermissionToActAScreenIsShownButNotClicked) {
   EXPECT_EQ(hosted.browser.SceneNow().screen, Screen::Result);
 }
 
+// A lost game ends on the game-over screen: counted without reading a number, nothing clicked
+// without play-again.
+TEST(GameOverTest, IsCountedWithoutTokensAndLeftAloneWithoutPlayAgain) {
+  SimBrowserParams params;
+  params.level = Level::Quick;
+  params.seed = 20;  // loses its first game
+  HostedGame hosted(params);
+  hosted.board.m_playAgain = 0;
+  ASSERT_TRUE(
+      hosted.PlayUntil([&] { return hosted.browser.SceneNow().screen == Screen::GameOver; }, 4000));
+  hosted.board.m_best = 7;
+  hosted.desktop.ClearSentInput();
+  for (int pass = 0; pass < 3; ++pass) hosted.PlayPass();
+  EXPECT_EQ(hosted.board.m_games, 1);
+  EXPECT_EQ(hosted.board.m_tokens, 0);
+  EXPECT_EQ(hosted.board.m_best, 7);
+  EXPECT_FALSE(hosted.board.m_gameEnded);
+  EXPECT_EQ(hosted.board.GetStatusText(), LoadResourceString(IDS_MONITORING_GAME));
+  EXPECT_TRUE(hosted.desktop.GetSentInput().empty());
+}
+
+// While a game end waits for automatic play to stop, the play field is only monitored.
+TEST(PlayFieldStatusTest, SaysPlayingOnlyWhileAutomaticPlayRunsAndNoGameEnded) {
+  const struct {
+    int autoPlay;
+    bool gameEnded;
+    int status;
+  } cases[] = {
+      {1, false, IDS_PLAYING},
+      {1, true, IDS_MONITORING_GAME},
+      {0, false, IDS_MONITORING_GAME},
+  };
+  SimBrowserParams params;
+  params.level = Level::Quick;
+  HostedGame hosted(params);
+  ASSERT_TRUE(
+      hosted.PlayUntil([&] { return hosted.browser.SceneNow().screen == Screen::Play; }, 4000));
+  for (const auto& c : cases) {
+    hosted.board.m_autoPlay = c.autoPlay;
+    hosted.board.m_gameEnded = c.gameEnded;
+    EXPECT_TRUE(hosted.Look());
+    EXPECT_EQ(hosted.board.GetStatusText(), LoadResourceString(c.status))
+        << "autoPlay " << c.autoPlay << ", gameEnded " << c.gameEnded;
+  }
+}
+
 }  // namespace
