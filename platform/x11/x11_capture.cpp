@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kSharedImagesKept = 4;
+
 Rect Intersection(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
@@ -26,7 +28,7 @@ X11Capture::X11Capture(X11Connection& connection, bool useSharedMemory)
 X11Capture::~X11Capture() {
   // Detaching the shared segment talks to the server.
   const X11Connection::Session session = m_connection.Begin();
-  m_shared.reset();
+  m_shared.clear();
 }
 
 bool X11Capture::CaptureScreenRect(const Rect& rect, std::span<std::byte> bits, int& bitsPerPixel) {
@@ -64,13 +66,22 @@ bool X11Capture::ReadPart(X11Connection::Session& session, const Rect& part, con
 
 X11ShmImage* X11Capture::SharedImageOfSize(X11Connection::Session& session, Size size) {
   if (!m_useSharedMemory) return nullptr;
-  if (m_shared && m_shared->Width() == size.width && m_shared->Height() == size.height) {
-    return m_shared.get();
+  const auto kept = std::ranges::find_if(m_shared, [&](const auto& image) {
+    return image->Width() == size.width && image->Height() == size.height;
+  });
+  if (kept != m_shared.end()) {
+    std::rotate(m_shared.begin(), kept, kept + 1);
+    return m_shared.front().get();
   }
-  m_shared.reset();
-  m_shared = X11ShmImage::Create(m_connection.Get(), m_connection.ScreenNumber(), size.width,
-                                 size.height, session.Trap());
+  std::unique_ptr<X11ShmImage> made = X11ShmImage::Create(
+      m_connection.Get(), m_connection.ScreenNumber(), size.width, size.height, session.Trap());
   // A server that cannot share memory with us never will: read with XGetImage from now on.
-  if (!m_shared) m_useSharedMemory = false;
-  return m_shared.get();
+  if (!made) {
+    m_useSharedMemory = false;
+    m_shared.clear();
+    return nullptr;
+  }
+  if (m_shared.size() == kSharedImagesKept) m_shared.pop_back();
+  m_shared.insert(m_shared.begin(), std::move(made));
+  return m_shared.front().get();
 }

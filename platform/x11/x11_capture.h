@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/capture.h"
 #include "platform/x11/x11_connection.h"
@@ -30,12 +31,13 @@ class X11Capture : public Capture {
   // refused both ways.
   bool ReadPart(X11Connection::Session& session, const Rect& part, const Rect& rect,
                 std::span<std::byte> bits);
-  // The shared image, made or remade to the size; nullptr when shared memory is unusable.
+  // A shared image of the size, kept or made; nullptr when shared memory is unusable.
   X11ShmImage* SharedImageOfSize(X11Connection::Session& session, Size size);
 
   X11Connection& m_connection;
   bool m_useSharedMemory;
-  // Kept from one capture to the next while the size stays the same.
-  std::unique_ptr<X11ShmImage> m_shared;
+  // The shared images of the last few sizes read, the most recent first: one look at the game
+  // reads the window, the board frame and the power-up bar, each at its own size.
+  std::vector<std::unique_ptr<X11ShmImage>> m_shared;
   bool m_lastReadShared = false;
 };

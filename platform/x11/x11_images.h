@@ -5,8 +5,15 @@
 
 #include <memory>
 
-// An image Xlib made, destroyed with it.
+// Images and memory Xlib made, released the way Xlib wants.
+
+// An image, destroyed with it.
 struct X11ImageDestroyer {
   void operator()(XImage* image) const { XDestroyImage(image); }
 };
 using X11ImagePtr = std::unique_ptr<XImage, X11ImageDestroyer>;
+
+// Memory Xlib handed out, freed with XFree.
+struct XFreer {
+  void operator()(void* data) const { XFree(data); }
+};

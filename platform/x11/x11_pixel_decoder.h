@@ -32,9 +32,6 @@ class X11PixelDecoder {
     int bits = 0;
     static Channel FromMask(unsigned long mask);
     std::uint32_t Decode(unsigned long pixel) const;
-    // Red, green and blue are the whole bytes 2, 1 and 0 of the value: a 32-bit pixel stored
-    // least significant byte first already reads blue, green, red in memory.
-    bool IsByteAligned() const;
   };
 
   Channel m_red;

@@ -2,11 +2,9 @@
 
 #include <memory>
 
-namespace {
+#include "platform/x11/x11_images.h"
 
-struct XFreer {
-  void operator()(unsigned char* data) const { XFree(data); }
-};
+namespace {
 
 // Far more than any property the backend reads: counted in 32-bit units.
 constexpr long kMaxPropertyLength = 1L << 20;

@@ -134,6 +134,8 @@ bool X11WindowQueries::BringWindowToTop(WindowHandle window) {
   const std::optional<X11TreeLinks> links = reader.Links(ToWindow(window));
   if (!links || ToWindow(window) == reader.Root()) return false;
   const bool topLevel = reader.IsTopLevel(ToWindow(window), links->parent);
+  // Only the requests below decide the answer, not what reading the window met on the way.
+  session.Trap().SyncAndCheck();
   // A managed window is restacked by its manager; a child among its siblings.
   if (!topLevel || !Manager().RequestRaise(ToWindow(window))) {
     XRaiseWindow(m_connection.Get(), ToWindow(window));
@@ -146,6 +148,8 @@ bool X11WindowQueries::SetForegroundWindow(WindowHandle window) {
   // Keyboard focus belongs to top-level windows; a child brings its own forward.
   const Window topLevel = Reader().TopLevelOf(ToWindow(window));
   if (topLevel == 0) return false;
+  // Only the requests below decide the answer, not what reading the window met on the way.
+  session.Trap().SyncAndCheck();
   if (!Manager().RequestActivation(topLevel)) {
     XRaiseWindow(m_connection.Get(), topLevel);
     XSetInputFocus(m_connection.Get(), topLevel, RevertToParent, CurrentTime);

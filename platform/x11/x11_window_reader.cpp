@@ -7,13 +7,10 @@
 #include <deque>
 #include <memory>
 
+#include "platform/x11/x11_images.h"
 #include "platform/x11/x11_properties.h"
 
 namespace {
-
-struct XFreer {
-  void operator()(Window* windows) const { XFree(windows); }
-};
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
 constexpr std::size_t kFrameExtentCount = 4;
