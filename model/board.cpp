@@ -43,6 +43,12 @@ bool Board::FindGame() {
   if (m_screen.FindGameWindow()) {
     m_gameWnd = m_screen.m_hGameWnd;
     m_lastGameWnd = m_screen.m_hGameWnd;
+  } else {
+    // The game located before is gone with its window: forget where it was, as a failed
+    // discovery step does, so that the next window is searched afresh instead of being
+    // tested at the old anchor for ever.
+    m_screen.m_ptAnchor = {};
+    s_bAnchorFound = false;
   }
   if (m_gameWnd == kNoWindow) {
     SetStatusText(LoadResourceString(LastGameWindowExists() ? IDS_WAITING : IDS_GAME_NOT_FOUND));

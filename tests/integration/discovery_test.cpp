@@ -181,6 +181,29 @@ TEST(GameDiscoveryTest, HeldPrimaryButtonForgetsTheGameUntilReleased) {
   EXPECT_EQ(s_nSearchRegion, 1);
 }
 
+// The game's browser closes and another opens, with a small window always on top where the old
+// anchor would be in it: the new game is found, not tested for ever at the old anchor's place.
+TEST(GameDiscoveryTest, FindsTheGameAgainInANewWindowAfterItsWindowCloses) {
+  HostedGame hosted(BrowserAt({100, 60, 900, 760}));
+  hosted.desktop.AdvanceClock(2000);
+  ASSERT_TRUE(hosted.PlayUntil([&] { return hosted.board.m_inGame.load(); }, 40));
+  const Point oldAnchor = hosted.board.m_screen.GetAnchor();
+  hosted.desktop.DestroyWindow(hosted.browser.Window());
+
+  const Rect rect{600, 100, 1270, 1000};
+  SimBrowser other(hosted.desktop, BrowserAt(rect, {0, 300}));
+  const Point covered{rect.left + oldAnchor.x, rect.top + oldAnchor.y};
+  hosted.desktop.CreateTopLevelWindow(
+      {.className = "Clock",
+       .title = "Clock",
+       .rect = {covered.x - 20, covered.y - 20, covered.x + 20, covered.y + 20},
+       .alwaysOnTop = true});
+  hosted.desktop.SetForegroundWindow(other.Window());
+  EXPECT_TRUE(hosted.PlayUntil(
+      [&] { return hosted.board.m_gameWnd == other.Window() && hosted.board.m_inGame; }, 40))
+      << hosted.board.GetStatusText();
+}
+
 class WindowChoiceTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetGameDiscovery(); }
