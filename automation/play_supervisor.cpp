@@ -14,19 +14,17 @@ constexpr std::uint32_t kHeldStillTime = 3000;
 
 bool PlaySupervisor::MustStop(Board& board, int passesDone) {
   if (passesDone <= 0) return false;
-  if (board.m_gameEnded && !board.m_playAgain) {
-    board.m_gameEnded = false;
-    return true;
-  }
+  // A game that ended without play-again stops play; the window and pointer are still looked
+  // at on the same tick, so that the pointer reference stays current.
+  const bool gameEnded = board.m_gameEnded && !board.m_playAgain;
   const WindowHandle game = board.m_lastGameWnd;
   const WindowQueries& windows = m_platform.windows;
   const bool gameShown =
       windows.IsWindow(game) && windows.IsWindowVisible(game) && !windows.IsIconic(game);
-  if (!gameShown || HeldStill()) {
-    board.m_gameEnded = false;
-    return true;
-  }
-  return false;
+  const bool heldStill = gameShown && HeldStill();
+  if (!gameEnded && gameShown && !heldStill) return false;
+  board.m_gameEnded = false;
+  return true;
 }
 
 // Whether the primary button has been held within the circle around the reference point for

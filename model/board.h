@@ -63,7 +63,9 @@ class Board {
   // A left click at a game-space point, when input is allowed; hides the screen picture.
   void ClickAt(Point game);
 
-  // Called, from any thread, when the board view must be repainted; set by the shell.
+  // Called, from any thread and with m_lock held, when the board view must be repainted. Set
+  // once by the shell before any pass runs; it must only ask for a later repaint (painting
+  // takes m_lock), never paint or wait for the user-interface thread itself.
   std::function<void()> m_invalidateView;
 
   std::string GetStatusText() const;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPaletteDepth = 8;
 constexpr int kMissesBeforeRediscovery = 10;
 // The power-up bar below the play field, in game space.
 constexpr Point kPowerUpBarTopLeft{26, 480};

@@ -15,6 +15,9 @@
 // Pixels are 4 bytes each (blue, green, red, unused) in rows stored bottom-up: the byte index
 // of pixel (x, y), y counted from the top, is ((height - 1 - y) * width + x) * 4. Reads return
 // the packed 0x00BBGGRR colour.
+// Displays of this many bits per pixel or fewer show their colours through a palette.
+inline constexpr int kPaletteDepth = 8;
+
 class CExtBitmap {
  public:
   CExtBitmap() = default;

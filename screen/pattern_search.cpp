@@ -10,7 +10,6 @@ CExtBitmap s_hWindowCapture;
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-constexpr int kPaletteDepth = 8;
 
 // Whether the first `pixels` pixels of two rows agree within tolerance in blue, green and red.
 bool RowMatches(const std::byte* image, const std::byte* pattern, int pixels, int tolerance) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "game/layout.h"
+#include "game/screen_times.h"
 #include "tests/browser/area_check.h"
 #include "tests/browser/child_process.h"
 #include "tests/browser/game_in_browser.h"
@@ -68,6 +69,11 @@ std::optional<Statistics> ReportedStatistics(const std::string& output) {
   return Statistics{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])};
 }
 
+// The status text, sixteen rows of an untouched grid, and the first click in the lower-right
+// quarter.
+const std::regex kFirstHint(
+    R"(Monitoring game\n([-#]{16}\n){16}open (7|8|9|1[0-5]) ([7-9]|1[0-5])\n$)");
+
 bool WaitUntil(const std::function<bool()>& done, milliseconds timeout) {
   const auto deadline = steady_clock::now() + timeout;
   while (!done()) {
@@ -91,10 +97,26 @@ TEST(TessaroPlaysTest, ResetsTheZoomFindsTheGameAndCountsWhatTheServerLogs) {
       kPageTimeout))
       << browser.OutputTails();
 
-  // The page at 125 %: the anchor is no longer where a 1:1 picture would have it.
+  // A person starts the first board; one hint pass reads it and plans the first click.
   const std::optional<XWindowId> window = FindWindowByTitle(display, "Glimfield");
   ASSERT_TRUE(window.has_value());
   RequestActivation(display, *window);
+  std::this_thread::sleep_for(milliseconds(glimfield::kConnectingTime + 500));
+  for (const glimfield::Box& button :
+       {glimfield::kStartPlayButton, glimfield::kNewsCloseButton, glimfield::kTutorialOkButton}) {
+    Click(display, area->x + (button.left + button.right) / 2,
+          area->y + (button.top + button.bottom) / 2);
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  const std::filesystem::path hintOutput = browser.ResultsPath().parent_path() / "hint.out";
+  ChildProcess hint({.arguments = {TESSARO_PLAY, "--hint"},
+                     .environment = browser.DisplayEnvironment(),
+                     .outputPath = hintOutput.string()});
+  ASSERT_TRUE(WaitUntil([&] { return !hint.IsRunning(); }, kPageTimeout));
+  EXPECT_EQ(hint.Stop(), 0) << ReadFile(hintOutput);
+  EXPECT_TRUE(std::regex_search(ReadFile(hintOutput), kFirstHint)) << ReadFile(hintOutput);
+
+  // The page at 125 %: the anchor is no longer where a 1:1 picture would have it.
   Click(display, area->x + glimfield::kAreaWidth + 40, area->y + 40);
   ASSERT_TRUE(PressKeys(display, {"Control_L", "equal"}));
   ASSERT_TRUE(PressKeys(display, {"Control_L", "equal"}));

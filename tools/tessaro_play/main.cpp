@@ -28,7 +28,11 @@ constexpr std::uint32_t kSupervisionTick = 200;
 
 std::atomic<bool> s_interrupted{false};
 
-void OnInterrupt(int) { s_interrupted = true; }
+// The first Ctrl-C stops play in order; a second one ends the program at once.
+void OnInterrupt(int signal) {
+  s_interrupted = true;
+  std::signal(signal, SIG_DFL);
+}
 
 void ApplyOverrides(const RunnerOptions& runner, ProgramOptions& options) {
   if (runner.playSpeed) options.PlaySpeed = *runner.playSpeed;
@@ -127,7 +131,10 @@ int main(int argc, char** argv) {
   const Platform platform = x11->GetPlatform();
   CGlimfieldBoard board(platform);
   PortableProfileFile profile;
-  ProgramOptions options = LoadOptions(CConfig(profile));
+  const CConfig config =
+      runner->settings.empty() ? CConfig(profile) : CConfig(profile, runner->settings);
+  std::cerr << "tessaro-play: settings from " << config.Path().string() << "\n";
+  ProgramOptions options = LoadOptions(config);
   ApplyOverrides(*runner, options);
   ApplyOptionsToBoard(options, board);
   board.m_playPeriod = static_cast<std::uint32_t>(options.PlaySpeed);

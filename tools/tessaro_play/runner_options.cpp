@@ -6,9 +6,11 @@
 
 const char* const kRunnerUsage =
     "usage: tessaro-play --hint | --play [--games N] [--seconds S]\n"
-    "                    [--display NAME] [--play-speed MS] [--always-play-again 0|1]\n"
-    "                    [--dual-click 0|1] [--use-hint 0|1] [--use-scan 0|1]\n"
-    "Options not given come from the settings file (Glimfield.ini).\n";
+    "                    [--display NAME] [--settings FILE] [--play-speed MS]\n"
+    "                    [--always-play-again 0|1] [--dual-click 0|1] [--use-hint 0|1]\n"
+    "                    [--use-scan 0|1]\n"
+    "Options not given come from the settings file (Glimfield.ini beside the program, else in\n"
+    "$XDG_CONFIG_HOME/tessaro/).\n";
 
 namespace {
 
@@ -36,18 +38,34 @@ Setter Override(std::optional<int> RunnerOptions::*field) {
   };
 }
 
+// A switch of the settings file: 0 or 1.
+Setter Switch(std::optional<int> RunnerOptions::*field) {
+  return [field](RunnerOptions& options, const std::string& text) {
+    if (text != "0" && text != "1") return false;
+    options.*field = text == "1" ? 1 : 0;
+    return true;
+  };
+}
+
+Setter Text(std::string RunnerOptions::*field) {
+  return [field](RunnerOptions& options, const std::string& text) {
+    options.*field = text;
+    return !text.empty();
+  };
+}
+
 // The options that take a value.
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options{
       {"--games", Number(&RunnerOptions::games)},
       {"--seconds", Number(&RunnerOptions::seconds)},
-      {"--display",
-       [](RunnerOptions& o, const std::string& text) { return o.display = text, true; }},
+      {"--display", Text(&RunnerOptions::display)},
+      {"--settings", Text(&RunnerOptions::settings)},
       {"--play-speed", Override(&RunnerOptions::playSpeed)},
-      {"--always-play-again", Override(&RunnerOptions::alwaysPlayAgain)},
-      {"--dual-click", Override(&RunnerOptions::useDualClick)},
-      {"--use-hint", Override(&RunnerOptions::useHint)},
-      {"--use-scan", Override(&RunnerOptions::useScan)},
+      {"--always-play-again", Switch(&RunnerOptions::alwaysPlayAgain)},
+      {"--dual-click", Switch(&RunnerOptions::useDualClick)},
+      {"--use-hint", Switch(&RunnerOptions::useHint)},
+      {"--use-scan", Switch(&RunnerOptions::useScan)},
   };
   return options;
 }

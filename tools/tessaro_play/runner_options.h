@@ -8,9 +8,10 @@
 struct RunnerOptions {
   enum class Mode { Hint, Play };
   Mode mode = Mode::Hint;
-  int games = 0;        // stop after this many counted games; 0 for no limit
-  int seconds = 0;      // stop after this long; 0 for no limit
-  std::string display;  // the X display; empty for $DISPLAY
+  int games = 0;         // stop after this many counted games; 0 for no limit
+  int seconds = 0;       // stop after this long; 0 for no limit
+  std::string display;   // the X display; empty for $DISPLAY
+  std::string settings;  // the settings file; empty for its usual place
   // Overrides of the settings file's options, when given.
   std::optional<int> playSpeed;
   std::optional<int> alwaysPlayAgain;
