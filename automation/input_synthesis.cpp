@@ -21,8 +21,6 @@ void SendMouse(Input& input, std::uint32_t flags, int dx = 0, int dy = 0) {
   input.SendInput(InputEvent{.type = InputEvent::Type::Mouse, .flags = flags, .dx = dx, .dy = dy});
 }
 
-bool Swapped(const Input& input) { return input.GetSystemMetrics(SystemMetric::SwapButton) != 0; }
-
 }  // namespace
 
 void MoveCursor(Input& input, Point screen) {
@@ -32,16 +30,20 @@ void MoveCursor(Input& input, Point screen) {
 }
 
 void PrimaryDown(Input& input) {
-  SendMouse(input, Swapped(input) ? kMouseRightDown : kMouseLeftDown);
+  SendMouse(input, ButtonsSwapped(input) ? kMouseRightDown : kMouseLeftDown);
 }
 
-void PrimaryUp(Input& input) { SendMouse(input, Swapped(input) ? kMouseRightUp : kMouseLeftUp); }
+void PrimaryUp(Input& input) {
+  SendMouse(input, ButtonsSwapped(input) ? kMouseRightUp : kMouseLeftUp);
+}
 
 void SecondaryDown(Input& input) {
-  SendMouse(input, Swapped(input) ? kMouseLeftDown : kMouseRightDown);
+  SendMouse(input, ButtonsSwapped(input) ? kMouseLeftDown : kMouseRightDown);
 }
 
-void SecondaryUp(Input& input) { SendMouse(input, Swapped(input) ? kMouseLeftUp : kMouseRightUp); }
+void SecondaryUp(Input& input) {
+  SendMouse(input, ButtonsSwapped(input) ? kMouseLeftUp : kMouseRightUp);
+}
 
 void BothDown(Input& input) { SendMouse(input, kMouseLeftDown | kMouseRightDown); }
 

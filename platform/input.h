@@ -56,3 +56,8 @@ class Input {
   virtual int GetSystemMetrics(SystemMetric metric) const = 0;
   virtual bool GetCursorPos(Point& point) const = 0;
 };
+
+// Whether the user's primary and secondary buttons are swapped; asked anew at every call.
+inline bool ButtonsSwapped(const Input& input) {
+  return input.GetSystemMetrics(SystemMetric::SwapButton) != 0;
+}

@@ -6,6 +6,7 @@
 
 #include "screen/pattern_search.h"
 #include "screen/visibility_check.h"
+#include "screen/window_text.h"
 
 Rect s_rcWindow;
 Rect s_rcPrevWindow;
@@ -94,8 +95,8 @@ void ResetGameDiscovery() {
 }
 
 bool IsPrimaryButtonDown(const Input& input) {
-  const bool swapped = input.GetSystemMetrics(SystemMetric::SwapButton) != 0;
-  return input.GetAsyncKeyState(swapped ? VirtualKey::RightButton : VirtualKey::LeftButton);
+  return input.GetAsyncKeyState(ButtonsSwapped(input) ? VirtualKey::RightButton
+                                                      : VirtualKey::LeftButton);
 }
 
 WindowHandle FindChildWindowByTitle(const WindowQueries& windows, WindowHandle parent,
@@ -104,8 +105,7 @@ WindowHandle FindChildWindowByTitle(const WindowQueries& windows, WindowHandle p
                                     bool caseSensitive) {
   constexpr std::size_t kTitleBuffer = 16768;
   for (WindowHandle child : windows.EnumChildWindows(parent)) {
-    std::string title = windows.GetWindowTextA(child);
-    if (title.size() >= kTitleBuffer) title.resize(kTitleBuffer - 1);
+    const std::string title = TitleOf(windows, child, kTitleBuffer);
     if (title.empty()) continue;
     bool wanted = true;
     for (std::string_view part : mustContain)
@@ -119,8 +119,7 @@ WindowHandle FindChildWindowByTitle(const WindowQueries& windows, WindowHandle p
 }
 
 bool IsRecognisedBrowser(const WindowQueries& windows, WindowHandle window) {
-  std::string className = windows.GetClassNameA(window);
-  if (className.size() >= 100) className.resize(99);
+  const std::string className = ClassNameOf(windows, window);
   for (std::string_view browser : kBrowserClasses) {
     if (className.find(browser) != std::string::npos) return true;
   }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/window_text.h"
+
 WindowHandle s_hRememberedWnd = kNoWindow;
 WindowHandle s_hOwnMainWnd = kNoWindow;
 
@@ -58,11 +60,7 @@ constexpr std::string_view kExcludedTitle = "Microsoft Store";
 constexpr int kMinimumWidth = 450;   // candidates are wider than this
 constexpr int kMinimumHeight = 400;  // and taller than this
 
-// The title and class buffers of the window queries hold 250 and 100 characters.
-std::string Truncated(std::string text, std::size_t buffer) {
-  if (text.size() >= buffer) text.resize(buffer - 1);
-  return text;
-}
+constexpr std::size_t kTitleBuffer = 250;
 
 bool HasExcludedClass(std::string_view className) {
   for (std::string_view excluded : kExcludedClasses) {
@@ -75,9 +73,9 @@ bool HasExcludedClass(std::string_view className) {
 
 bool IsCandidateWindow(const WindowQueries& windows, WindowHandle window) {
   if (!windows.IsWindowVisible(window) || windows.IsIconic(window)) return false;
-  const std::string title = Truncated(windows.GetWindowTextA(window), 250);
+  const std::string title = TitleOf(windows, window, kTitleBuffer);
   if (title.empty()) return false;
-  if (HasExcludedClass(Truncated(windows.GetClassNameA(window), 100))) return false;
+  if (HasExcludedClass(ClassNameOf(windows, window))) return false;
   if (title.find(kExcludedTitle) != std::string::npos) return false;
   Rect rect;
   if (!windows.GetWindowRect(window, rect)) return false;
