@@ -1,5 +1,6 @@
 #include "model/screen_recognition.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,9 +24,7 @@ bool Matches(const ScreenTemplates& templates, const CExtBitmap& frame, const Pr
 struct Row {
   ScreenRow row;
   Probe probe;
-  int alternative = -1;  // a second template at the same kind of place, or -1
-  int alternativeX = 0;
-  int alternativeY = 0;
+  std::optional<Probe> alternative{};  // a second template that means the same screen
 };
 
 const Row kRows[] = {
@@ -39,8 +38,8 @@ const Row kRows[] = {
     {ScreenRow::OkAt266x329, {7, 91, 211}},
     {ScreenRow::WaitMonitoring, {8, 77, 267}},
     {ScreenRow::WaitWaiting, {9, 222, 1}},
-    {ScreenRow::WaitOut, {10, 54, 132}, 11, 22, 123},
-    {ScreenRow::GreenPlay, {12, 5, 346}, 13, 5, 346},
+    {ScreenRow::WaitOut, {10, 54, 132}, Probe{11, 22, 123}},
+    {ScreenRow::GreenPlay, {12, 5, 346}, Probe{13, 5, 346}},
     {ScreenRow::Result, {14, 33, 173, 130}},
 };
 
@@ -65,10 +64,7 @@ bool LoadScreenTemplates(ScreenTemplates& templates) {
 ScreenRow RecogniseScreen(const ScreenTemplates& templates, const CExtBitmap& frame) {
   for (const Row& row : kRows) {
     if (Matches(templates, frame, row.probe)) return row.row;
-    if (row.alternative >= 0 &&
-        Matches(templates, frame, {row.alternative, row.alternativeX, row.alternativeY})) {
-      return row.row;
-    }
+    if (row.alternative && Matches(templates, frame, *row.alternative)) return row.row;
   }
   return IsPlayField(templates, frame) ? ScreenRow::PlayField : ScreenRow::None;
 }
