@@ -12,6 +12,7 @@ Board::Board(const Platform& platform)
       m_bestFormat(LoadResourceString(IDS_BEST_FORMAT)),
       m_platform(platform),
       m_statusText(LoadResourceString(IDS_GAME_NOT_FOUND)) {
+  m_viewPictures.Load();
   Board::ResetBoard();
 }
 

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "model/board_view_pictures.h"
+#include "model/view_font.h"
 #include "platform/platform.h"
 #include "screen/ext_bitmap.h"
 #include "screen/game_screen.h"
@@ -31,7 +34,7 @@ class Board {
   virtual void ResetBoard();
   // Reads the board frame at the given screen rectangle into the grid.
   virtual bool ReadFrame(const Rect& frame);
-  // Draws the board view.
+  // Draws the grid and the planned moves of the board view.
   virtual void PaintBoard(ViewPainter& painter);
   // Recognises and handles a game screen other than the play field in a captured frame.
   virtual bool HandleScreen(const CExtBitmap& frame);
@@ -49,6 +52,11 @@ class Board {
   virtual bool FindGame();
   // Locates the game and reads a fresh frame; true when the play field was read.
   virtual bool ReadBoard();
+
+  // Paints the whole board view of this size, under m_lock: the skin, then the pressed screen
+  // button or the grid, then the statistics. The shell hands in a painter on an off-screen
+  // buffer and shows the buffer in one copy.
+  void OnPaint(ViewPainter& painter, Size size);
 
   // A game-space point on the screen, with the game window's rectangle read anew.
   Point GameToScreen(Point game) const;
@@ -101,6 +109,9 @@ class Board {
   std::atomic<bool> m_showScreenPicture{false};
   CExtBitmap m_screenPicture;  // the button the system clicks on the current screen; m_lock
 
+  // The view's pictures, loaded with the board.
+  BoardViewPictures m_viewPictures;
+
   // Statistics.
   std::atomic<int> m_games{0};
   std::atomic<int> m_tokens{0};
@@ -114,9 +125,15 @@ class Board {
   bool LastGameWindowExists() const;
   void SetWaitingStatus();
 
+  // The view's fonts, made on the first paint: the grid's and the statistics'.
+  const ViewFont& SmallFont();
+  const ViewFont& StatisticsFont();
+
   const Platform m_platform;
 
  private:
   mutable std::mutex m_statusLock;
   std::string m_statusText;
+  std::optional<ViewFont> m_smallFont;
+  std::optional<ViewFont> m_statsFont;
 };

@@ -33,6 +33,9 @@ class CGlimfieldBoard : public Board {
   // is already planned; hide the grid when nothing was planned; then, when input is allowed,
   // carry out one move and return its result, otherwise return true.
   bool PlanAndPlay(bool readFirst) override;
+  // Draws the grid of the last reading, the power-up labels and, while hints are shown and
+  // automatic play is off, the planned moves; under m_lock.
+  void PaintBoard(ViewPainter& painter) override;
   void ClearMoves() override;
   void ResetCounters() override;
   void SnapshotMoves() override;
@@ -72,4 +75,6 @@ class CGlimfieldBoard : public Board {
   bool HandleButtonScreen(Point click, int delay, int pictureId);
   bool HandleScreenToWaitOut(int statusId, bool clearsCounted);
   void ShowScreenPicture(int pictureId);
+  void PaintCell(ViewPainter& painter, int column, int row);
+  void PaintMoveMark(ViewPainter& painter, const Move& move);
 };

@@ -87,6 +87,34 @@ std::optional<Layout> ReadLayout(std::span<const std::byte> file) {
   return layout;
 }
 
+// The file and info headers of a bottom-up file whose pixels follow a palette of this many
+// entries (none for 24 bits).
+std::vector<std::byte> BeginFile(int width, int height, int bitsPerPixel,
+                                 std::size_t paletteEntries, std::size_t stride) {
+  const std::size_t pixelBytes = stride * static_cast<std::size_t>(height);
+  const std::size_t pixelsAt = kFileHeaderSize + kInfoHeaderSize + paletteEntries * 4;
+
+  std::vector<std::byte> file;
+  file.reserve(pixelsAt + pixelBytes);
+  file.push_back(std::byte{'B'});
+  file.push_back(std::byte{'M'});
+  WriteU32(file, static_cast<std::uint32_t>(pixelsAt + pixelBytes));
+  WriteU32(file, 0);  // reserved
+  WriteU32(file, static_cast<std::uint32_t>(pixelsAt));
+  WriteU32(file, kInfoHeaderSize);
+  WriteU32(file, static_cast<std::uint32_t>(width));
+  WriteU32(file, static_cast<std::uint32_t>(height));  // positive: bottom-up
+  WriteU16(file, 1);                                   // planes
+  WriteU16(file, static_cast<std::uint16_t>(bitsPerPixel));
+  WriteU32(file, kUncompressed);
+  WriteU32(file, static_cast<std::uint32_t>(pixelBytes));
+  WriteU32(file, 2835);  // 72 dots per inch, as pixels per metre
+  WriteU32(file, 2835);
+  WriteU32(file, static_cast<std::uint32_t>(paletteEntries));  // colours used
+  WriteU32(file, 0);                                           // important colours
+  return file;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeBmp(std::span<const std::byte> file) {
@@ -121,28 +149,7 @@ std::optional<DecodedImage> DecodeBmp(std::span<const std::byte> file) {
 
 std::vector<std::byte> EncodeBmp24(int width, int height, std::span<const PackedColour> pixels) {
   const std::size_t stride = static_cast<std::size_t>((width * 24 + 31) / 32 * 4);
-  const std::size_t pixelBytes = stride * static_cast<std::size_t>(height);
-  const std::size_t pixelsAt = kFileHeaderSize + kInfoHeaderSize;
-
-  std::vector<std::byte> file;
-  file.reserve(pixelsAt + pixelBytes);
-  file.push_back(std::byte{'B'});
-  file.push_back(std::byte{'M'});
-  WriteU32(file, static_cast<std::uint32_t>(pixelsAt + pixelBytes));
-  WriteU32(file, 0);  // reserved
-  WriteU32(file, static_cast<std::uint32_t>(pixelsAt));
-  WriteU32(file, kInfoHeaderSize);
-  WriteU32(file, static_cast<std::uint32_t>(width));
-  WriteU32(file, static_cast<std::uint32_t>(height));  // positive: bottom-up
-  WriteU16(file, 1);                                   // planes
-  WriteU16(file, 24);
-  WriteU32(file, kUncompressed);
-  WriteU32(file, static_cast<std::uint32_t>(pixelBytes));
-  WriteU32(file, 2835);  // 72 dots per inch, as pixels per metre
-  WriteU32(file, 2835);
-  WriteU32(file, 0);  // colours used
-  WriteU32(file, 0);  // important colours
-
+  std::vector<std::byte> file = BeginFile(width, height, 24, 0, stride);
   for (int y = height - 1; y >= 0; --y) {
     const std::size_t rowStart = file.size();
     for (int x = 0; x < width; ++x) {
@@ -150,6 +157,26 @@ std::vector<std::byte> EncodeBmp24(int width, int height, std::span<const Packed
       file.push_back(static_cast<std::byte>(BlueOf(colour)));
       file.push_back(static_cast<std::byte>(GreenOf(colour)));
       file.push_back(static_cast<std::byte>(RedOf(colour)));
+    }
+    file.resize(rowStart + stride, std::byte{0});
+  }
+  return file;
+}
+
+std::vector<std::byte> EncodeBmp8(int width, int height, std::span<const PackedColour> palette,
+                                  std::span<const std::uint8_t> indices) {
+  const std::size_t stride = static_cast<std::size_t>((width * 8 + 31) / 32 * 4);
+  std::vector<std::byte> file = BeginFile(width, height, 8, palette.size(), stride);
+  for (const PackedColour colour : palette) {
+    file.push_back(static_cast<std::byte>(BlueOf(colour)));
+    file.push_back(static_cast<std::byte>(GreenOf(colour)));
+    file.push_back(static_cast<std::byte>(RedOf(colour)));
+    file.push_back(std::byte{0});
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    const std::size_t rowStart = file.size();
+    for (int x = 0; x < width; ++x) {
+      file.push_back(static_cast<std::byte>(indices[static_cast<std::size_t>(y) * width + x]));
     }
     file.resize(rowStart + stride, std::byte{0});
   }

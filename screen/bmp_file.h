@@ -24,3 +24,8 @@ std::optional<DecodedImage> DecodeBmp(std::span<const std::byte> file);
 
 // A 24-bit bottom-up BMP of the pixels (top row first, width x height of them).
 std::vector<std::byte> EncodeBmp24(int width, int height, std::span<const PackedColour> pixels);
+
+// An 8-bit bottom-up BMP with a palette of up to 256 colours: indices holds one palette index
+// per pixel, top row first, width x height of them.
+std::vector<std::byte> EncodeBmp8(int width, int height, std::span<const PackedColour> palette,
+                                  std::span<const std::uint8_t> indices);

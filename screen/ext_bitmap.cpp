@@ -41,6 +41,17 @@ CExtBitmap::CExtBitmap(int width, int height, std::span<const PackedColour> pixe
   }
 }
 
+CExtBitmap::CExtBitmap(int width, int height)
+    : m_nWidth(width), m_nHeight(height), m_nSourceDepth(32), m_bits(ByteCount(width, height)) {}
+
+void CExtBitmap::SetPixelValue(int x, int y, PackedColour colour) {
+  if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) return;
+  std::byte* pixel = m_bits.data() + ByteCount(m_nWidth, m_nHeight - 1 - y) + x * kBytesPerPixel;
+  pixel[0] = static_cast<std::byte>(BlueOf(colour));
+  pixel[1] = static_cast<std::byte>(GreenOf(colour));
+  pixel[2] = static_cast<std::byte>(RedOf(colour));
+}
+
 PackedColour CExtBitmap::GetPixelValue(int x, int y) const {
   const std::int64_t index =
       ((static_cast<std::int64_t>(m_nHeight) - 1 - y) * m_nWidth + x) * kBytesPerPixel;
@@ -97,6 +108,11 @@ bool CExtBitmap::LoadFromResource(int id) {
 void CExtBitmap::DeleteObject() { *this = CExtBitmap(); }
 
 std::span<const std::byte> CExtBitmap::Row(int y) const {
+  const std::size_t rowBytes = static_cast<std::size_t>(m_nWidth) * kBytesPerPixel;
+  return {m_bits.data() + rowBytes * static_cast<std::size_t>(m_nHeight - 1 - y), rowBytes};
+}
+
+std::span<std::byte> CExtBitmap::MutableRow(int y) {
   const std::size_t rowBytes = static_cast<std::size_t>(m_nWidth) * kBytesPerPixel;
   return {m_bits.data() + rowBytes * static_cast<std::size_t>(m_nHeight - 1 - y), rowBytes};
 }

@@ -8,6 +8,7 @@
 #include "platform/capture.h"
 #include "platform/types.h"
 #include "screen/colour.h"
+#include "screen/colour_mask.h"
 
 // The pixel container of recognition: a capture of a screen rectangle, or a template loaded
 // from the program's bitmap resources.
@@ -23,6 +24,8 @@ class CExtBitmap {
   CExtBitmap() = default;
   // A bitmap of the given colours, top row first; for pictures made by the program itself.
   CExtBitmap(int width, int height, std::span<const PackedColour> pixels, int bitsPerPixel = 32);
+  // A black bitmap of this size, to draw into.
+  CExtBitmap(int width, int height);
 
   CExtBitmap(CExtBitmap&&) noexcept = default;
   CExtBitmap& operator=(CExtBitmap&&) noexcept = default;
@@ -46,6 +49,24 @@ class CExtBitmap {
   bool MatchTemplateAt(const CExtBitmap& image, int dx, int dy, PackedColour keyColour,
                        double threshold) const;
 
+  // Sets pixel (x, y), y from the top; a pixel outside the bitmap is ignored.
+  void SetPixelValue(int x, int y, PackedColour colour);
+
+  // The mask of transparent drawing: set where this picture shows the key colour, which is
+  // keyColour when useKeyColour is set and the picture's own top-left pixel otherwise.
+  ColourMask CreateColourMask(PackedColour keyColour, bool useKeyColour) const;
+  // Draws this picture into target with its top-left at (x, y), leaving the key colour's pixels
+  // as they were: each target pixel becomes ((target ^ picture) & m) ^ picture, where m is
+  // m_crMaskBack where the mask is set and m_crMaskText where it is not. With the usual
+  // colours (white and black) the target shows through the key and the picture elsewhere.
+  // Pixels outside the target are skipped.
+  void DrawTransparent(CExtBitmap& target, int x, int y, PackedColour keyColour,
+                       bool useKeyColour) const;
+
+  // The colours the mask's set and clear bits stand for while drawing transparently.
+  PackedColour m_crMaskText = 0x000000;
+  PackedColour m_crMaskBack = 0xFFFFFF;
+
   // Fills an empty bitmap with the screen inside rect, each edge first clamped to at least 0;
   // the size is kept even when the capture fails. Reports the display's depth.
   bool CaptureScreenRect(Capture& capture, const Rect& rect, int& bitsPerPixel);
@@ -58,6 +79,7 @@ class CExtBitmap {
 
   // The pixel row y from the top: width pixels of 4 bytes.
   std::span<const std::byte> Row(int y) const;
+  std::span<std::byte> MutableRow(int y);
 
  private:
   int m_nWidth = 0;

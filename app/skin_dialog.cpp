@@ -1,0 +1,83 @@
+#include "app/skin_dialog.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "app/button_pictures.h"
+#include "app/qt_view_painter.h"
+
+namespace {
+
+constexpr int kDesignDpi = 96;
+constexpr int kPointsPerInch = 72;
+
+bool IsLineIndex(int index) { return index == 0 || index == 1; }
+
+std::size_t LineOf(int index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
+CSkinDialog::CSkinDialog(int skinId, QWidget* parent)
+    : QDialog(parent),
+      m_btnStart(this),
+      m_btnPlayHint(this),
+      m_btnShowHint(this),
+      m_btnCollapse(this) {
+  // The skin covers the whole window, so the background is never erased first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  m_skin.LoadFromResource(skinId);
+  LoadButtonPictures();
+}
+
+void CSkinDialog::LoadButtonPictures() {
+  m_btnShowHint.LoadBitmaps(kShowHintPictures);
+  m_btnPlayHint.LoadBitmaps(kPlayHintPictures);
+  m_btnStart.LoadBitmaps(kStartPictures);
+  m_btnCollapse.LoadBitmaps(kCollapsePictures);
+}
+
+bool CSkinDialog::SetText(int index, const char* text, bool redraw) {
+  if (!IsLineIndex(index)) return false;
+  m_text[LineOf(index)] = text != nullptr ? text : "";
+  if (redraw) update(ToQRect(m_textRect[LineOf(index)]));
+  return true;
+}
+
+const std::string& CSkinDialog::Text(int index) const { return m_text.at(LineOf(index)); }
+
+const Rect& CSkinDialog::TextRect(int index) const { return m_textRect.at(LineOf(index)); }
+
+void CSkinDialog::SetTextFont(std::string_view face, int points, bool bold, bool italic) {
+  m_textFont = ViewFont{std::string(face), -MulDiv(points, kDesignDpi, kPointsPerInch),
+                        bold ? kFontWeightBold : kFontWeightThin, italic};
+}
+
+void CSkinDialog::SetExpanded(bool expanded) {
+  if (m_bExpanded == expanded) return;
+  m_bExpanded = expanded;
+  update();
+}
+
+void CSkinDialog::paintEvent(QPaintEvent*) {
+  if (!m_textFont) SetTextFont("Arial", 10, false, false);
+  QPainter qpainter(this);
+  QtViewPainter painter(qpainter, m_pictures);
+  const Point source{0, m_bExpanded ? 0 : m_nCollapseOffset};
+  painter.CopyPicture(m_skin, {0, 0}, source, {width(), height()});
+  painter.SelectFont(*m_textFont);
+  painter.SetTextColour(kSkinTextColour);
+  for (std::size_t line = 0; line < m_text.size(); ++line) {
+    painter.DrawText(m_text[line], m_textRect[line], text_format::kSingleLine);
+  }
+}
+
+void CSkinDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const int w = event->size().width();
+  const int h = event->size().height();
+  if (h <= 0) return;
+  m_rcClient = {0, 0, w, h};
+  m_textRect[0] = {9, h - 18, w - 60, h};
+  m_textRect[1] = {158, h - 20, w, h - 2};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tools/draw_artwork/canvas.h"
+
+// Every file of Tessaro's own artwork, drawn afresh: the skin, the button pictures and the
+// board view's pictures as BMP resources, and the icons as PNG files.
+
+struct BitmapArt {
+  int id;
+  int bitsPerPixel;  // 24, or 8 with a palette
+  Canvas picture;
+};
+
+std::vector<BitmapArt> DrawBitmaps();
+
+// The BMP file of a picture: 24-bit, or 8-bit with a palette of its colours in the order they
+// first appear (top row first).
+std::vector<std::byte> EncodeBitmap(const Canvas& picture, int bitsPerPixel);
+
+struct ArtworkFile {
+  std::string path;  // relative to the repository: res/bitmaps/<id>.bmp, res/icons/<id>-<size>.png
+  int id;
+  int iconSize;  // 0 for a bitmap
+  std::vector<std::byte> bytes;
+};
+
+std::vector<ArtworkFile> DrawArtworkFiles();

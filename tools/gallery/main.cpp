@@ -1,0 +1,147 @@
+// tessaro-gallery [FOLDER]: draws the shell's widgets off-screen and writes them as PNG files
+// to FOLDER (build/gallery by default): the board view in each of its states, the skin
+// expanded and collapsed with its buttons in each state, and the whole window.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "app/button_pictures.h"
+#include "app/fonts.h"
+#include "model/glimfield_board.h"
+#include "platform/sim/sim_desktop.h"
+#include "tools/gallery/board_scenes.h"
+#include "tools/gallery/main_window_layout.h"
+
+namespace {
+
+constexpr int kMainSkin = 577;
+
+// Writes widgets as PNG files into one folder and remembers whether every one was written.
+class Gallery {
+ public:
+  explicit Gallery(QString folder) : m_folder(std::move(folder)) {}
+
+  bool Write(QWidget& widget, const QString& name) {
+    const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
+    const bool saved = widget.grab().toImage().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    m_ok = m_ok && saved;
+    return saved;
+  }
+  bool Ok() const { return m_ok; }
+
+ private:
+  QString m_folder;
+  bool m_ok = true;
+};
+
+// Shows the window and waits until it is the active one, as hover needs an active window.
+bool Activate(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  QElapsedTimer timer;
+  timer.start();
+  while (QApplication::activeWindow() != &window && timer.elapsed() < 2000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return QApplication::activeWindow() == &window;
+}
+
+void WriteBoardScenes(Gallery& gallery) {
+  for (const BoardScene& scene : BoardScenes()) {
+    SimDesktop desktop;
+    CGlimfieldBoard board{desktop.GetPlatform()};
+    scene.setUp(board);
+    BoardView view(board);
+    view.resize(kBoardViewArea.size());
+    gallery.Write(view, QStringLiteral("board-%1").arg(QLatin1String(scene.name)));
+  }
+}
+
+struct NamedFace {
+  ButtonFace face;
+  const char* name;
+};
+
+constexpr NamedFace kFaces[] = {{ButtonFace::kNormal, "normal"},
+                                {ButtonFace::kHover, "hover"},
+                                {ButtonFace::kPressed, "pressed"},
+                                {ButtonFace::kDisabled, "disabled"}};
+
+// Brings the button into the state that shows this face: the pointer entering it, a press held
+// down, or disabled.
+void ShowFace(CBitmapBtn& button, ButtonFace face) {
+  switch (face) {
+    case ButtonFace::kNormal: break;
+    case ButtonFace::kHover: {
+      QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+      QApplication::sendEvent(&button, &enter);
+      break;
+    }
+    case ButtonFace::kPressed: button.setDown(true); break;
+    case ButtonFace::kDisabled: button.setEnabled(false); break;
+  }
+}
+
+void WriteSkins(Gallery& gallery) {
+  for (const bool expanded : {true, false}) {
+    for (const NamedFace& face : kFaces) {
+      CSkinDialog dialog(kMainSkin);
+      const int offset = expanded ? 0 : dialog.CollapseOffset();
+      dialog.SetExpanded(expanded);
+      dialog.resize(kExpandedWindow - QSize(0, offset));
+      PlaceButtons(dialog, offset);
+      // A collapsed window offers to expand again, as the main window shows it.
+      if (!expanded) dialog.CollapseButton().LoadBitmaps(kExpandPictures);
+      if (!Activate(dialog)) std::printf("the window did not become active\n");
+      for (CBitmapBtn* button : {&dialog.ShowHintButton(), &dialog.PlayHintButton(),
+                                 &dialog.StartButton(), &dialog.CollapseButton()}) {
+        ShowFace(*button, face.face);
+      }
+      gallery.Write(dialog, QStringLiteral("skin-%1-%2")
+                                .arg(QLatin1String(expanded ? "expanded" : "collapsed"),
+                                     QLatin1String(face.name)));
+    }
+  }
+}
+
+void WriteWindow(Gallery& gallery) {
+  SimDesktop desktop;
+  CGlimfieldBoard board{desktop.GetPlatform()};
+  SetUpHintScene(board);
+  CSkinDialog dialog(kMainSkin);
+  dialog.resize(kExpandedWindow);
+  BoardView view(board, &dialog);
+  view.setGeometry(kBoardViewArea);
+  PlaceButtons(dialog, 0);
+  dialog.SetText(0, "Monitoring game", false);
+  dialog.SetText(1, "", false);
+  gallery.Write(dialog, QStringLiteral("window"));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  const QString folder = arguments.size() > 1 ? arguments[1] : QStringLiteral("build/gallery");
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder));
+    return EXIT_FAILURE;
+  }
+  if (!InstallFontSubstitutions()) {
+    std::fprintf(stderr, "%s is not installed; text shows in another face\n",
+                 qPrintable(kSubstituteFace));
+  }
+  Gallery gallery(folder);
+  WriteBoardScenes(gallery);
+  WriteSkins(gallery);
+  WriteWindow(gallery);
+  return gallery.Ok() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
