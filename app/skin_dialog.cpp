@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kDesignDpi = 96;
-constexpr int kPointsPerInch = 72;
-
 bool IsLineIndex(int index) { return index == 0 || index == 1; }
 
 std::size_t LineOf(int index) { return static_cast<std::size_t>(index); }
@@ -49,7 +46,7 @@ const std::string& CSkinDialog::Text(int index) const { return m_text.at(LineOf(
 const Rect& CSkinDialog::TextRect(int index) const { return m_textRect.at(LineOf(index)); }
 
 void CSkinDialog::SetTextFont(std::string_view face, int points, bool bold, bool italic) {
-  m_textFont = ViewFont{std::string(face), -MulDiv(points, kDesignDpi, kPointsPerInch),
+  m_textFont = ViewFont{std::string(face), FontHeightForPoints(points),
                         bold ? kFontWeightBold : kFontWeightThin, italic};
 }
 
