@@ -5,9 +5,14 @@
 void LowerBoundReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+    // With repetitions the median stands for the benchmark; without, its one run does.
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (median) m_fromMedian.insert(run.run_name.str());
+    if (!median && (run.run_type != Run::RT_Iteration || m_fromMedian.contains(run.run_name.str())))
+      continue;
+    if (run.iterations == 0) continue;
     const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-    m_nanoseconds[run.benchmark_name()] = seconds * 1e9;
+    m_nanoseconds[run.run_name.str()] = seconds * 1e9;
   }
 }
 

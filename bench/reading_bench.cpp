@@ -1,21 +1,17 @@
-// The cost of looking at the game: one full reading of a mid-game board frame, one discovery
-// step searching a quarter of a 1280 x 1024 window, and one confirming step around the last
-// anchor; each beside the capture and pixel reads it cannot do without.
+// The cost of looking at the game on the simulated desktop: one full reading of a mid-game
+// board frame, one discovery step searching a quarter of a 1280 x 1024 window, and one
+// confirming step around the last anchor; each beside the capture and pixel reads it cannot
+// do without.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <optional>
 
 #include "bench/lower_bound_reporter.h"
-#include "model/glimfield_board.h"
-#include "platform/sim/sim_browser.h"
-#include "screen/pattern_search.h"
+#include "bench/mid_game.h"
+#include "screen/game_screen.h"
 
 namespace {
-
-constexpr std::uint32_t kHalfPeriod = 250;
-constexpr int kFrameOpenCells = 40;  // mid-game: this many cells open, the rest to play
 
 unsigned SumPixels(const CExtBitmap& bitmap, const Rect& rect) {
   unsigned sum = 0;
@@ -29,57 +25,6 @@ unsigned SumPixels(const CExtBitmap& bitmap, const Rect& rect) {
   }
   return sum;
 }
-
-int OpenCells(const glimfield::Scene& scene) {
-  int open = 0;
-  for (const glimfield::Tile& tile : scene.tiles) {
-    open += tile.look == glimfield::TileLook::Open || tile.look == glimfield::TileLook::Number;
-  }
-  return open;
-}
-
-bool Readable(const glimfield::Scene& scene) {
-  if (scene.screen != glimfield::Screen::Play || scene.bannerShown) return false;
-  for (const glimfield::Tile& tile : scene.tiles) {
-    if (tile.pickup != glimfield::Pickup::None) return false;
-  }
-  return true;
-}
-
-// Glimfield played by Tessaro on the simulated desktop up to a mid-game play field, with the
-// game located.
-struct MidGame {
-  MidGame(Rect window, Point pageOffset)
-      : browser(desktop, Params(window, pageOffset)), board(desktop.GetPlatform()) {
-    ResetGameDiscovery();
-    desktop.SetForegroundWindow(browser.Window());
-    board.m_mayAct = true;
-    for (int pass = 0; pass < 2000; ++pass) {
-      const glimfield::Scene scene = browser.SceneNow();
-      if (Readable(scene) && OpenCells(scene) >= kFrameOpenCells) break;
-      board.PlanAndPlay(true);
-      desktop.AdvanceClock(static_cast<std::uint32_t>(board.m_actionDelay.load()) + kHalfPeriod);
-    }
-    board.m_mayAct = false;
-    board.FindGame();
-    board.ReadBoard();
-    board.GetFrameRect(frame);
-  }
-
-  static SimBrowserParams Params(Rect window, Point pageOffset) {
-    SimBrowserParams params;
-    params.rect = window;
-    params.pageOffset = pageOffset;
-    params.level = glimfield::Level::Normal;
-    params.seed = 11;
-    return params;
-  }
-
-  SimDesktop desktop;
-  SimBrowser browser;
-  CGlimfieldBoard board;
-  Rect frame;
-};
 
 MidGame& SmallWindowGame() {
   static MidGame game({100, 60, 900, 760}, {32, 104});
@@ -122,14 +67,23 @@ void LocateGameQuarter(benchmark::State& state) {
   }
 }
 
-// Capturing the window and reading each pixel of the quarter once.
-void LocateGameQuarterLowerBound(benchmark::State& state) {
-  MidGame& game = FullScreenGame();
-  const WindowHandle window = game.browser.Window();
+// Capturing the part of a window a discovery step searches (window coordinates) and reading
+// each of its pixels once.
+void CaptureAndReadPart(benchmark::State& state, MidGame& game, const Rect& part) {
+  Rect window;
+  game.desktop.GetWindowRect(game.browser.Window(), window);
+  const Rect onScreen{window.left + part.left, window.top + part.top, window.left + part.right,
+                      window.top + part.bottom};
   for (auto _ : state) {
-    CaptureWindowArea(game.desktop.GetPlatform(), window);
-    benchmark::DoNotOptimize(SumPixels(s_hWindowCapture, {0, 0, 641, 513}));
+    CExtBitmap bitmap;
+    int depth = 0;
+    bitmap.CaptureScreenRect(game.desktop, onScreen, depth);
+    benchmark::DoNotOptimize(SumPixels(bitmap, {0, 0, part.Width(), part.Height()}));
   }
+}
+
+void LocateGameQuarterLowerBound(benchmark::State& state) {
+  CaptureAndReadPart(state, FullScreenGame(), {0, 0, 641, 513});
 }
 
 void LocateGameConfirm(benchmark::State& state) {
@@ -140,16 +94,11 @@ void LocateGameConfirm(benchmark::State& state) {
   if (s_nSearchRegion != 7) state.SkipWithError("the anchor was not confirmed");
 }
 
-// Capturing the window and reading the 51 x 51 box once.
+// The 51 x 51 box around the anchor.
 void LocateGameConfirmLowerBound(benchmark::State& state) {
   MidGame& game = SmallWindowGame();
-  const WindowHandle window = game.browser.Window();
   const Point anchor = game.board.m_screen.GetAnchor();
-  const Rect box{anchor.x - 25, anchor.y - 25, anchor.x + 26, anchor.y + 26};
-  for (auto _ : state) {
-    CaptureWindowArea(game.desktop.GetPlatform(), window);
-    benchmark::DoNotOptimize(SumPixels(s_hWindowCapture, box));
-  }
+  CaptureAndReadPart(state, game, {anchor.x - 25, anchor.y - 25, anchor.x + 26, anchor.y + 26});
 }
 
 const std::string kLowerBound = LowerBoundReporter::kSuffix;

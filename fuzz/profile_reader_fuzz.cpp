@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the settings reader as the settings file, reads every option and the
 // Rooms section through CConfig, then writes one option and checks that it reads back as
-// written while nothing else read from the file changed.
+// written while nothing else read from the file changed. The buffers of the profile calls are
+// mostly shrunk to a size the input chooses, so that short inputs, which run fast, reach their
+// limits as a 32767-character value would reach the real ones.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,10 +23,11 @@
 
 namespace {
 
-// The profile calls over one text held in memory.
+// The profile calls over one text held in memory, with buffers of at most bufferSize.
 class TextProfileFile : public ProfileFile {
  public:
-  explicit TextProfileFile(std::string text) : m_text(std::move(text)) {}
+  TextProfileFile(std::string text, std::size_t bufferSize)
+      : m_text(std::move(text)), m_bufferSize(bufferSize) {}
 
   int GetPrivateProfileIntA(std::string_view section, std::string_view key, int defaultValue,
                             const std::filesystem::path&) const override {
@@ -32,11 +36,12 @@ class TextProfileFile : public ProfileFile {
   std::string GetPrivateProfileStringA(std::string_view section, std::string_view key,
                                        std::string_view defaultValue, std::size_t bufferSize,
                                        const std::filesystem::path&) const override {
-    return ProfileStringFromText(m_text, section, key, defaultValue, bufferSize);
+    return ProfileStringFromText(m_text, section, key, defaultValue,
+                                 std::min(bufferSize, m_bufferSize));
   }
   std::string GetPrivateProfileSectionA(std::string_view section, std::size_t bufferSize,
                                         const std::filesystem::path&) const override {
-    return ProfileSectionFromText(m_text, section, bufferSize);
+    return ProfileSectionFromText(m_text, section, std::min(bufferSize, m_bufferSize));
   }
   bool WritePrivateProfileStringA(std::string_view section, std::string_view key,
                                   std::string_view value, const std::filesystem::path&) override {
@@ -46,6 +51,7 @@ class TextProfileFile : public ProfileFile {
 
  private:
   std::string m_text;
+  std::size_t m_bufferSize;
 };
 
 void Check(bool condition) {
@@ -75,7 +81,7 @@ struct Reading {
   std::vector<std::string> roomAddresses;
 };
 
-Reading ReadEverything(const CConfig& config) {
+Reading ReadEverything(const CConfig& config, std::size_t bufferSize) {
   Reading reading;
   reading.options = LoadOptions(config);
   reading.playSpeedMin = ReadPlaySpeedMin(config);
@@ -83,32 +89,39 @@ Reading ReadEverything(const CConfig& config) {
   const int rooms = config.ReadSection(kRoomsSection, reading.roomNames, reading.roomAddresses);
   Check(rooms == static_cast<int>(reading.roomNames.size()));
   Check(reading.roomNames.size() == reading.roomAddresses.size());
-  Check(reading.options.SoundFile.size() < CConfig::kBufferSize);
+  Check(reading.options.SoundFile.size() < bufferSize);
   Check(reading.playSpeedMin > 0);
   return reading;
 }
 
 // What reading a written value gives: its first line, cut to the buffer.
-std::string AsReadBack(std::string_view value) {
+std::string AsReadBack(std::string_view value, std::size_t bufferSize) {
   value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
-  return std::string(value.substr(0, CConfig::kBufferSize - 1));
+  return std::string(value.substr(0, bufferSize - 1));
+}
+
+// A buffer of 1 to 255 characters, or the real one.
+std::size_t ChooseBufferSize(FuzzedDataProvider& input) {
+  const auto size = input.ConsumeIntegral<std::uint8_t>();
+  return size == 0 ? CConfig::kBufferSize : size;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
+  const std::size_t bufferSize = ChooseBufferSize(input);
   const std::string soundFile = input.ConsumeRandomLengthString(80);
   const std::string text = input.ConsumeRemainingBytesAsString();
   CheckLines(text);
 
-  TextProfileFile profile(text);
+  TextProfileFile profile(text, bufferSize);
   CConfig config(profile, "Glimfield.ini");
-  const Reading before = ReadEverything(config);
+  const Reading before = ReadEverything(config, bufferSize);
 
   config.WriteString(kOptionsSection, "SoundFile", soundFile);
-  Reading after = ReadEverything(config);
-  Check(after.options.SoundFile == AsReadBack(soundFile));
+  Reading after = ReadEverything(config, bufferSize);
+  Check(after.options.SoundFile == AsReadBack(soundFile, bufferSize));
   after.options.SoundFile = before.options.SoundFile;
   Check(after.options == before.options);
   Check(after.playSpeedMin == before.playSpeedMin);

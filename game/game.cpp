@@ -192,7 +192,7 @@ void Game::EndBoard(bool won) {
   scene_.tokensWon = tokens;
   scene_.totalTokens += tokens;
   const Screen screen = won ? Screen::Result : Screen::GameOver;
-  finished_ = FinishedGame{seed_, level_, won, screen, tokens, board_.Opened()};
+  finished_ = FinishedGame{seed_, level_, won, screen, tokens, board_.Opened(), scene_.boardNumber};
   Show(screen);
 }
 

@@ -32,6 +32,7 @@ struct FinishedGame {
   Screen screen = Screen::GameOver;  // Result after a win, GameOver after a loss
   int tokens = 0;                    // the number the result screen shows; 0 after a loss
   int opened = 0;                    // cells the player opened in that game
+  int board = 1;                     // the game's number within the level, 1 for the first
 };
 
 class Game {
@@ -46,6 +47,9 @@ class Game {
 
   // What the screen shows now.
   const Scene& GetScene() const;
+
+  // The board in play: its field tells where the mines lie, for tools that check a player.
+  const Board& GetBoard() const { return board_; }
 
   // The game that ended since the last call, once.
   std::optional<FinishedGame> TakeFinishedGame();

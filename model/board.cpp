@@ -48,8 +48,7 @@ bool Board::FindGame() {
     // The game located before is gone with its window: forget where it was, as a failed
     // discovery step does, so that the next window is searched afresh instead of being
     // tested at the old anchor for ever.
-    m_screen.m_ptAnchor = {};
-    s_bAnchorFound = false;
+    m_screen.ForgetAnchor();
   }
   if (m_gameWnd == kNoWindow) {
     SetStatusText(LoadResourceString(LastGameWindowExists() ? IDS_WAITING : IDS_GAME_NOT_FOUND));

@@ -21,6 +21,45 @@ class ViewPainter;
 //
 // Fields are shared between the user-interface thread and the play worker. The grid and the
 // move lists are guarded by m_lock; every flag and counter below is atomic.
+//
+// Where each operation is defined, Board's and CGlimfieldBoard's (model/glimfield_board.h):
+//   Board::Board, the virtual defaults    model/board.cpp
+//   FindGame                              model/board.cpp
+//   ReadBoard                             model/board.cpp
+//   GameToScreen                          model/board.cpp
+//   MouseIsFree                           model/board.cpp
+//   GetStatusText                         model/board.cpp
+//   SetStatusText                         model/board.cpp
+//   SetWaitingStatus                      model/board.cpp
+//   LastGameWindowExists                  model/board.cpp
+//   OnPaint                               model/board_view.cpp
+//   SmallFont                             model/board_view.cpp
+//   StatisticsFont                        model/board_view.cpp
+//   ClickAt                               automation/click_at.cpp
+//   StartAutoPlay                         automation/play_worker.cpp
+//   StopAutoPlay                          automation/play_worker.cpp
+//   CGlimfieldBoard::CGlimfieldBoard      model/glimfield_board.cpp
+//   ResetBoard (override)                 model/glimfield_board.cpp
+//   PlanAndPlay (override)                model/glimfield_board.cpp
+//   PlanMoves                             model/glimfield_board.cpp
+//   ClearMoves (override)                 model/glimfield_board.cpp
+//   ResetCounters                         model/glimfield_board.cpp
+//   SnapshotMoves                         model/glimfield_board.cpp
+//   MovesUnchanged                        model/glimfield_board.cpp
+//   GetFrameRect                          model/glimfield_board.cpp
+//   ReadFrame (override)                  model/frame_reading.cpp
+//   ReadCells                             model/frame_reading.cpp
+//   PlanMarkerMove                        model/frame_reading.cpp
+//   ReadPowerUps                          model/frame_reading.cpp
+//   HandleScreen (override)               model/screen_handling.cpp
+//   HandleButtonScreen                    model/screen_handling.cpp
+//   HandleScreenToWaitOut                 model/screen_handling.cpp
+//   HandleGameEnd                         model/screen_handling.cpp
+//   ShowScreenPicture                     model/screen_handling.cpp
+//   PaintBoard (override)                 model/board_view.cpp
+//   PaintCell                             model/board_view.cpp
+//   PaintMoveMark                         model/board_view.cpp
+//   CarryOutMove                          automation/move_execution.cpp
 class Board {
  public:
   explicit Board(const Platform& platform);

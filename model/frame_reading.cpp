@@ -24,7 +24,7 @@ bool CGlimfieldBoard::ReadFrame(const Rect& frameRect) {
   int depth = 0;
   const bool captured = frame.CaptureScreenRect(m_platform.capture, frameRect, depth);
   m_captureDepth = depth;
-  if (!captured || depth == kPaletteDepth) {
+  if (!captured || depth <= kPaletteDepth) {
     const int reason = !captured ? IDS_WAITING : IDS_256_COLOURS;
     SetStatusText(LoadResourceString(LastGameWindowExists() ? reason : IDS_GAME_NOT_FOUND));
     m_inGame = false;

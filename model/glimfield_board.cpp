@@ -30,7 +30,8 @@ bool CGlimfieldBoard::PlanAndPlay(bool readFirst) {
   }
   if (!planned) m_boardShown = false;
 
-  if (!m_mayAct) return true;
+  // A look under the game's banner misreads the cells it covers: nothing is done on it.
+  if (!m_mayAct || m_topLeftHidden) return true;
   return CarryOutMove();
 }
 

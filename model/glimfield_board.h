@@ -30,8 +30,9 @@ class CGlimfieldBoard : public Board {
   void ReadPowerUps();
   // Steps of a pass: zero the action delay; with readFirst, find and read the game (false when
   // either fails); plan under the lock, unless the reading stopped at a cell marker, whose move
-  // is already planned; hide the grid when nothing was planned; then, when input is allowed,
-  // carry out one move and return its result, otherwise return true.
+  // is already planned; hide the grid when nothing was planned; then, when input is allowed and
+  // the look saw the play field's top-left, carry out one move and return its result, otherwise
+  // return true.
   bool PlanAndPlay(bool readFirst) override;
   // Draws the grid of the last reading, the power-up labels and, while hints are shown and
   // automatic play is off, the planned moves; under m_lock.
@@ -55,6 +56,10 @@ class CGlimfieldBoard : public Board {
   MoveList m_dualSnapshot;
   bool m_untouched = false;    // no cell of the last reading was open, flagged, a number or '?'
   bool m_markerFound = false;  // the last reading stopped at a cell marker
+
+  // The last look found the play field with its top-left covered, by the game's banner: the
+  // grid read from it is shown but not acted on, and the next look decides.
+  std::atomic<bool> m_topLeftHidden{false};
 
   std::atomic<bool> m_pickFirst{true};  // which end of m_moves the next plain action takes
   std::atomic<int> m_hintReady{0};      // the game's Hint power-up is available

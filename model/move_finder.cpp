@@ -1,5 +1,6 @@
 #include "model/move_finder.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -64,6 +65,75 @@ void PlanFirstClick(const Grid& grid, MoveList& moves) {
   }
 }
 
+bool AnyCovered(const Grid& grid) {
+  return std::ranges::any_of(grid, [](const Cell& cell) { return CountsAsCovered(cell.code); });
+}
+
+using CellMarks = std::array<bool, kGridColumns * kGridRows>;  // indexed as the grid
+
+// The cells the numbers prove to be mines: every unopened neighbour of a number with no more
+// unopened neighbours than its value. Flags play no part, so a flag set wrongly proves nothing.
+CellMarks ProvenMines(const Grid& grid) {
+  CellMarks proven{};
+  ForEachCell([&](int column, int row) {
+    const Cell& cell = grid[GridIndex(column, row)];
+    if (cell.code != CELL_NUMBER) return;
+    const NeighbourCounts counts = CountNeighbours(grid, column, row);
+    if (counts.covered + counts.flagged > cell.value) return;
+    ForEachNeighbour(column, row, [&](int c, int r) {
+      const std::int32_t code = grid[GridIndex(c, r)].code;
+      if (CountsAsCovered(code) || code == CELL_FLAGGED) proven[GridIndex(c, r)] = true;
+    });
+  });
+  return proven;
+}
+
+// The flags in doubt: those around a number with more flagged neighbours than its value and,
+// when no covered cell is left while the game goes on, every flag; the board then holds a
+// flagged safe cell, as it would otherwise be won.
+CellMarks FlagsInDoubt(const Grid& grid) {
+  const bool anyCovered = AnyCovered(grid);
+  CellMarks doubtful{};
+  ForEachCell([&](int column, int row) {
+    const Cell& cell = grid[GridIndex(column, row)];
+    if (cell.code == CELL_FLAGGED && !anyCovered) doubtful[GridIndex(column, row)] = true;
+    if (cell.code != CELL_NUMBER || CountNeighbours(grid, column, row).flagged <= cell.value) {
+      return;
+    }
+    ForEachNeighbour(column, row, [&](int c, int r) {
+      if (grid[GridIndex(c, r)].code == CELL_FLAGGED) doubtful[GridIndex(c, r)] = true;
+    });
+  });
+  return doubtful;
+}
+
+// The flags the numbers contradict: those in doubt that no number proves. The planner itself only
+// flags proven mines, so such a flag was set from a misreading or by hand; taking back a proven
+// flag instead would only see it flagged again while the wrong one stays.
+CellMarks ContradictedFlags(const Grid& grid) {
+  const CellMarks doubtful = FlagsInDoubt(grid);
+  const CellMarks proven = ProvenMines(grid);
+  CellMarks contradicted{};
+  for (std::size_t index = 0; index < contradicted.size(); ++index) {
+    contradicted[index] = doubtful[index] && !proven[index];
+  }
+  return contradicted;
+}
+
+// A right click on each contradicted flag takes it back: the game turns a flag into a question
+// mark, which the next reading plans to clear with a second right click. True when any flag is
+// taken back.
+bool PlanFlagsTakenBack(const Grid& grid, MoveList& moves) {
+  const CellMarks contradicted = ContradictedFlags(grid);
+  bool any = false;
+  ForEachCell([&](int column, int row) {
+    if (!contradicted[GridIndex(column, row)]) return;
+    moves.push_back(RightClickMove(column, row));
+    any = true;
+  });
+  return any;
+}
+
 void PlanQuestionMarks(const Grid& grid, MoveList& moves) {
   ForEachCell([&](int column, int row) {
     if (grid[GridIndex(column, row)].code == CELL_QUESTION) {
@@ -118,10 +188,9 @@ void PlanSafeCells(Grid& work, MoveList& moves) {
   });
 }
 
-// Covered or question-marked cells of the 3 x 3 block whose top-left cell is (column, row).
-// The covered cells of the 3 x 3 block whose top-left cell is (column, row). The search takes
-// blocks at columns and rows 0 to 13 only, so every block lies wholly on the grid and its
-// centre is a cell that can be clicked; the grid test only guards other callers.
+// Covered or question-marked cells of the 3 x 3 block whose top-left cell is (column, row). The
+// search takes blocks at columns and rows 0 to 13 only, so every block lies wholly on the grid
+// and its centre is a cell that can be clicked; the grid test only guards other callers.
 int BlockCovered(const Grid& grid, int column, int row) {
   int covered = 0;
   for (int c = column; c < column + 3; ++c) {
@@ -164,6 +233,8 @@ void FindMoves(const Grid& grid, const PlanningFlags& flags, MoveList& moves, Mo
   dualMoves.clear();
   if (flags.untouched) PlanFirstClick(grid, moves);
   PlanQuestionMarks(grid, moves);
+  // Deductions from flags the numbers contradict would be wrong: the flags go first.
+  if (PlanFlagsTakenBack(grid, moves)) return;
   if (flags.useDualClick) PlanDualClicks(grid, dualMoves);
 
   Grid work = grid;

@@ -46,6 +46,8 @@ constexpr ButtonScreen kButtonScreens[] = {
 bool CGlimfieldBoard::HandleScreen(const CExtBitmap& frame) {
   m_showScreenPicture = false;
   const ScreenRow row = RecogniseScreen(m_screenTemplates, frame);
+  m_topLeftHidden =
+      row == ScreenRow::PlayField && !PlayFieldTopLeftInSight(m_screenTemplates, frame);
   for (const ButtonScreen& screen : kButtonScreens) {
     if (screen.row == row) return HandleButtonScreen(screen.click, screen.delay, screen.picture);
   }

@@ -43,8 +43,10 @@ const Row kRows[] = {
     {ScreenRow::Result, {14, 33, 173, 130}},
 };
 
+constexpr Probe kPlayFieldTopLeft{15, 0, 0};
+
 bool IsPlayField(const ScreenTemplates& templates, const CExtBitmap& frame) {
-  if (Matches(templates, frame, {15, 0, 0})) return true;
+  if (Matches(templates, frame, kPlayFieldTopLeft)) return true;
   return Matches(templates, frame, {16, 0, 350}) && !Matches(templates, frame, {17, 13, 110});
 }
 
@@ -67,6 +69,10 @@ ScreenRow RecogniseScreen(const ScreenTemplates& templates, const CExtBitmap& fr
     if (row.alternative && Matches(templates, frame, *row.alternative)) return row.row;
   }
   return IsPlayField(templates, frame) ? ScreenRow::PlayField : ScreenRow::None;
+}
+
+bool PlayFieldTopLeftInSight(const ScreenTemplates& templates, const CExtBitmap& frame) {
+  return Matches(templates, frame, kPlayFieldTopLeft);
 }
 
 int ReadScore(const ScreenTemplates& templates, const CExtBitmap& frame, int x0, int y) {

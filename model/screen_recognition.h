@@ -40,6 +40,11 @@ enum class ScreenRow {
 
 ScreenRow RecogniseScreen(const ScreenTemplates& templates, const CExtBitmap& frame);
 
+// Whether the play field's first signature, at the frame's top-left, is in sight. The game's
+// banner covers it for a moment after a large opening; the play field is then recognised by its
+// second signature alone, and the cells under the banner are not read as they are.
+bool PlayFieldTopLeftInSight(const ScreenTemplates& templates, const CExtBitmap& frame);
+
 // The number written with the digit templates from (x0, y) rightwards over 36 pixels; 0 when
 // no digit is there.
 int ReadScore(const ScreenTemplates& templates, const CExtBitmap& frame, int x0, int y);

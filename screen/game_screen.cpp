@@ -28,7 +28,7 @@ constexpr int kBandReach = 30;
 
 // Window classes of browsers whose page zoom Ctrl+0 resets: the Windows ones, then the X11
 // class names of the common browsers.
-constexpr std::array<std::string_view, 17> kBrowserClasses{
+constexpr std::array<std::string_view, 27> kBrowserClasses{
     "IEFrame",
     "Chrome_WidgetWin_1",
     "MozillaWindowClass",
@@ -46,6 +46,16 @@ constexpr std::array<std::string_view, 17> kBrowserClasses{
     "vivaldi",
     "Opera",
     "opera",
+    "Epiphany",  // GNOME Web
+    "epiphany",
+    "LibreWolf",
+    "librewolf",
+    "Falkon",
+    "falkon",
+    "qutebrowser",
+    "Tor Browser",
+    "Floorp",
+    "floorp",
 };
 constexpr std::string_view kEdgeFrameClass = "ApplicationFrameWindow";
 constexpr std::string_view kEdgeTitle = "Microsoft Edge";
@@ -77,6 +87,9 @@ void SendKey(Input& input, VirtualKey key, bool up) {
 }
 
 }  // namespace
+
+GameScreen::GameScreen(const Platform& platform)
+    : m_anchor(LoadTemplate(kAnchorId)), m_platform(platform) {}
 
 GameScreen::~GameScreen() { s_hWindowCapture.DeleteObject(); }
 
@@ -160,8 +173,7 @@ bool GameScreen::FindGameWindow() {
 
 bool GameScreen::LocateGame() {
   if (!FindGameWindow() || IsPrimaryButtonDown(m_platform.input)) {
-    s_bAnchorFound = false;
-    m_ptAnchor = {};
+    ForgetAnchor();
     return false;
   }
   s_rcWindow = {};
@@ -185,21 +197,30 @@ bool GameScreen::LocateGame() {
   if (s_nSearchRegion >= kConfirmRegion) s_nSearchRegion = 1;
   if (s_bAnchorFound) s_nSearchRegion = kConfirmRegion;
 
-  CaptureWindowArea(m_platform, m_hGameWnd);
+  // Only the searched region is read from the screen, not the whole window: confirming the
+  // anchor reads 51 x 51 pixels instead of the window's every pixel.
+  const InclusiveRect region = SearchRegion(s_nSearchRegion, s_rcWindow, s_ptLastAnchor);
+  const CExtBitmap picture = GrabWindowRegion(m_platform, s_rcWindow, region);
   s_nColourTolerance = kAnchorTolerance;
-  const bool found = FindTemplate(m_platform, m_hGameWnd, kAnchorId, s_ptLastAnchor,
-                                  SearchRegion(s_nSearchRegion, s_rcWindow, s_ptLastAnchor));
+  const bool found = FindTemplateInPicture(picture, m_anchor, s_ptLastAnchor, region);
   s_nColourTolerance = 0;
   s_bAnchorFound = found;
   m_ptAnchor = found ? s_ptLastAnchor : Point{};
   return found;
 }
 
+void GameScreen::ForgetAnchor() {
+  s_bAnchorFound = false;
+  m_ptAnchor = {};
+}
+
 // Sends Ctrl+0 to a newly seen browser window once it has been known for three seconds and is
 // in the foreground.
 void GameScreen::ResetZoomWhenDue() {
-  if (!s_bZoomResetPending || m_platform.windows.GetForegroundWindow() != m_hGameWnd) return;
+  if (!s_bZoomResetPending) return;
+  // The clock is asked before the window system: while the delay runs, nothing else is.
   if (m_platform.time.GetTickCount() - s_dwWindowSeenTick < kZoomResetDelay) return;
+  if (m_platform.windows.GetForegroundWindow() != m_hGameWnd) return;
   s_bZoomResetPending = false;
   if (!IsRecognisedBrowser(m_platform.windows, m_hGameWnd)) return;
   SendKey(m_platform.input, VirtualKey::Control, false);
@@ -208,7 +229,7 @@ void GameScreen::ResetZoomWhenDue() {
   SendKey(m_platform.input, VirtualKey::Control, true);
 }
 
-Rect SearchRegion(int region, const Rect& window, Point lastAnchor) {
+InclusiveRect SearchRegion(int region, const Rect& window, Point lastAnchor) {
   const int w = window.Width();
   const int h = window.Height();
   switch (region) {

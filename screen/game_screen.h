@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "screen/ext_bitmap.h"
+#include "screen/inclusive_rect.h"
 
 // Where the game is: the window that shows it and the anchor image's place inside that window.
 // Every game coordinate is derived from the anchor. One discovery step at a time may run in
 // the whole process: callers serialise LocateGame and FindGameWindow.
 class GameScreen {
  public:
-  explicit GameScreen(const Platform& platform) : m_platform(platform) {}
+  // Loads the anchor image.
+  explicit GameScreen(const Platform& platform);
   // Drops the shared window capture.
   virtual ~GameScreen();
   GameScreen(const GameScreen&) = delete;
@@ -27,6 +30,8 @@ class GameScreen {
   // Centre of the anchor image relative to the top-left corner of the game window's
   // rectangle; (0, 0) means the game is not located.
   Point GetAnchor() const { return m_ptAnchor; }
+  // Forgets where the anchor was, so that the next discovery step searches afresh.
+  void ForgetAnchor();
 
   WindowHandle m_hGameWnd = kNoWindow;
   Point m_ptAnchor;
@@ -34,6 +39,7 @@ class GameScreen {
  private:
   void ResetZoomWhenDue();
 
+  const CExtBitmap m_anchor;  // the image discovery searches for
   const Platform m_platform;
 };
 
@@ -47,10 +53,10 @@ extern int s_nSearchRegion;
 extern bool s_bAnchorFound;
 extern Point s_ptLastAnchor;
 
-// The part of a window that search step region (1 to 7) covers, in window coordinates with
-// right and bottom included: the four quarters, a vertical and a horizontal band across the
-// middle, and the box around the last anchor.
-Rect SearchRegion(int region, const Rect& window, Point lastAnchor);
+// The part of a window that search step region (1 to 7) covers, in window coordinates: the
+// four quarters, a vertical and a horizontal band across the middle, and the box around the
+// last anchor.
+InclusiveRect SearchRegion(int region, const Rect& window, Point lastAnchor);
 
 // Forgets everything discovery remembers, as at start-up.
 void ResetGameDiscovery();

@@ -55,20 +55,44 @@ bool CaptureWindowArea(const Platform& platform, WindowHandle window) {
   Rect rect;
   s_hWindowCapture.DeleteObject();
   if (!platform.windows.GetWindowRect(window, rect)) return false;
+  // The window's exclusive right and bottom edges taken as included: one pixel more each way.
   s_hWindowCapture = GrabRegion(platform, platform.windows.GetDesktopWindow(), rect.left, rect.top,
                                 rect.right, rect.bottom);
   return s_hWindowCapture.HasBits();
 }
 
-CExtBitmap GrabRegion(const Platform& platform, WindowHandle window, int left, int top, int right,
-                      int bottom) {
-  const Rect area{left, top, right + 1, bottom + 1};
+CExtBitmap GrabRegion(const Platform& platform, WindowHandle window, int left, int top,
+                      int rightIncluded, int bottomIncluded) {
+  const Rect area = InclusiveRect{left, top, rightIncluded, bottomIncluded}.ToRect();
   if (area.IsEmpty()) return {};
   if (window != platform.windows.GetDesktopWindow()) return CutArea(s_hWindowCapture, area);
   CExtBitmap grab;
   int bitsPerPixel = 0;
   grab.GrabScreenRect(platform.capture, area, bitsPerPixel);
   return grab;
+}
+
+CExtBitmap GrabWindowRegion(const Platform& platform, const Rect& windowRect,
+                            const InclusiveRect& region) {
+  const Rect area = region.ToRect();
+  if (area.IsEmpty()) return {};
+  // The window's area as CaptureWindowArea reads it, right and bottom edges included.
+  const Rect windowArea{0, 0, windowRect.Width() + 1, windowRect.Height() + 1};
+  const Rect shown{std::max(area.left, windowArea.left), std::max(area.top, windowArea.top),
+                   std::min(area.right, windowArea.right),
+                   std::min(area.bottom, windowArea.bottom)};
+  CExtBitmap grab;
+  if (!shown.IsEmpty()) {
+    int bitsPerPixel = 0;
+    grab.GrabScreenRect(platform.capture,
+                        {windowRect.left + shown.left, windowRect.top + shown.top,
+                         windowRect.left + shown.right, windowRect.top + shown.bottom},
+                        bitsPerPixel);
+    if (shown == area && grab.HasBits()) return grab;
+  }
+  // Part of the region lies past the window's area: the grab is put in place on black.
+  return CutArea(grab, {area.left - shown.left, area.top - shown.top, area.right - shown.left,
+                        area.bottom - shown.top});
 }
 
 bool SearchPattern(const CExtBitmap& image, const CExtBitmap& pattern, Point& found) {
@@ -101,16 +125,21 @@ bool SearchPattern(const CExtBitmap& image, const CExtBitmap& pattern, Point& fo
 }
 
 bool FindTemplateInRegion(const Platform& platform, WindowHandle window, const CExtBitmap& pattern,
-                          Point& found, const Rect& region) {
-  const CExtBitmap grabbed =
-      GrabRegion(platform, window, region.left, region.top, region.right, region.bottom);
-  if (!SearchPattern(grabbed, pattern, found)) return false;
+                          Point& found, const InclusiveRect& region) {
+  return FindTemplateInPicture(
+      GrabRegion(platform, window, region.left, region.top, region.right, region.bottom), pattern,
+      found, region);
+}
+
+bool FindTemplateInPicture(const CExtBitmap& picture, const CExtBitmap& pattern, Point& found,
+                           const InclusiveRect& region) {
+  if (!SearchPattern(picture, pattern, found)) return false;
   found.x += region.left;
   found.y += region.top;
   return true;
 }
 
 bool FindTemplate(const Platform& platform, WindowHandle window, int id, Point& found,
-                  const Rect& region) {
+                  const InclusiveRect& region) {
   return FindTemplateInRegion(platform, window, LoadTemplate(id), found, region);
 }

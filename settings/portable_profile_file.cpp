@@ -1,10 +1,5 @@
 #include "settings/portable_profile_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "settings/profile_calls.h"
 #include "settings/profile_edit.h"
 
@@ -16,25 +11,6 @@ std::string ReadableText(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::string();
-    return std::nullopt;
-  }
-  std::string text;
-  char block[65536];
-  ssize_t got = 0;
-  while ((got = ::read(descriptor, block, sizeof block)) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    text.append(block, static_cast<std::size_t>(got));
-  }
-  ::close(descriptor);
-  if (got < 0) return std::nullopt;
-  return text;
-}
 
 PortableProfileFile::PortableProfileFile(FileReplaceSteps steps) : m_steps(std::move(steps)) {}
 
@@ -60,7 +36,8 @@ std::string PortableProfileFile::GetPrivateProfileSectionA(
 bool PortableProfileFile::WritePrivateProfileStringA(std::string_view section, std::string_view key,
                                                      std::string_view value,
                                                      const std::filesystem::path& file) {
-  // A file that exists but cannot be read is never replaced: its contents would be lost.
+  // A file that exists but cannot be read is never replaced: its contents would be lost. The
+  // same holds for a file too large to read and for anything at the path that is no file.
   const std::optional<std::string> text = ReadWholeFile(file);
   if (!text) return false;
   const std::string changed = SetProfileValue(*text, section, key, value);

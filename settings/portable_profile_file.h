@@ -6,8 +6,10 @@
 
 #include "platform/profile_file.h"
 #include "settings/file_replacement.h"
+#include "settings/settings_file_reading.h"
 
-// The profile calls on any system with POSIX files: every call reads the whole file afresh, and
+// The profile calls on any system with POSIX files: every call reads the whole file afresh (see
+// settings_file_reading.h for what is read and what reads as no sections at all), and
 // every write replaces the file whole (see file_replacement.h), changing only the one line it
 // sets or adding it. Files are read as bytes; names compare in ASCII without regard to case.
 class PortableProfileFile : public ProfileFile {
@@ -30,7 +32,3 @@ class PortableProfileFile : public ProfileFile {
  private:
   FileReplaceSteps m_steps;
 };
-
-// The whole contents of a file: empty when there is no such file, nothing when it exists but
-// cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);

@@ -26,8 +26,8 @@ std::string Field(const char* name, long long number) {
 
 std::string FinishedGameJson(const FinishedGame& game) {
   return "{" + Field("seed", static_cast<long long>(game.seed)) + "," +
-         Field("level", std::string(LevelName(game.level))) + "," +
-         Field("outcome", std::string(game.won ? "win" : "loss")) + "," +
+         Field("level", std::string(LevelName(game.level))) + "," + Field("board", game.board) +
+         "," + Field("outcome", std::string(game.won ? "win" : "loss")) + "," +
          Field("screen", ScreenName(game.screen)) + "," + Field("tokens", game.tokens) + "," +
          Field("opened", game.opened) + "}";
 }

@@ -5,7 +5,8 @@
 #include "game/game.h"
 
 // A finished game as the one-line JSON object the page posts to the server's /result, e.g.
-// {"seed":12345,"level":"quick","outcome":"win","screen":"result","tokens":40,"opened":9}
+// {"seed":12345,"level":"quick","board":3,"outcome":"win","screen":"result","tokens":40,
+//  "opened":9}
 
 namespace glimfield::web {
 

@@ -18,8 +18,9 @@ struct X11Atoms {
   Atom netWmState;
   Atom netWmStateHidden;
   Atom netWmWindowType;
-  // Window types that are never an application's window: docks, desktops, menus, tooltips and
-  // notifications.
+  // Window types that are never an application's main window: docks, desktops, menus,
+  // tooltips, notifications, and the dialogs, tool windows, splash screens, drag images and
+  // pop-up lists that stand above one.
   std::vector<Atom> excludedWindowTypes;
 
   // One round trip for all of them.

@@ -1,11 +1,11 @@
 #include "platform/x11/x11_capture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/x11/x11_image_copy.h"
 #include "platform/x11/x11_images.h"
 #include "platform/x11/x11_pixel_decoder.h"
-#include "platform/x11/x11_shm_image.h"
 
 namespace {
 
@@ -22,8 +22,12 @@ std::size_t ByteCount(const Rect& rect) {
 
 }  // namespace
 
-X11Capture::X11Capture(X11Connection& connection, bool useSharedMemory)
-    : m_connection(connection), m_useSharedMemory(useSharedMemory) {}
+X11Capture::X11Capture(X11Connection& connection, bool useSharedMemory, const ThreadsAndTime& clock,
+                       X11SharedImageMaker makeSharedImage)
+    : m_connection(connection),
+      m_useSharedMemory(useSharedMemory),
+      m_clock(clock),
+      m_makeSharedImage(std::move(makeSharedImage)) {}
 
 X11Capture::~X11Capture() {
   // Detaching the shared segment talks to the server.
@@ -73,15 +77,28 @@ X11ShmImage* X11Capture::SharedImageOfSize(X11Connection::Session& session, Size
     std::rotate(m_shared.begin(), kept, kept + 1);
     return m_shared.front().get();
   }
-  std::unique_ptr<X11ShmImage> made = X11ShmImage::Create(
-      m_connection.Get(), m_connection.ScreenNumber(), size.width, size.height, session.Trap());
-  // A server that cannot share memory with us never will: read with XGetImage from now on.
+  if (RecentlyFailed(size)) return nullptr;
+  std::unique_ptr<X11ShmImage> made = m_makeSharedImage(m_connection, size, session.Trap());
+  // One failure (the system short of segments for a moment, a refused attachment) must not
+  // cost shared memory for good: XGetImage reads meanwhile, and this size is tried again later.
   if (!made) {
-    m_useSharedMemory = false;
-    m_shared.clear();
+    m_lastFailure = Failure{size, m_clock.GetTickCount()};
     return nullptr;
   }
+  m_lastFailure.reset();
   if (m_shared.size() == kSharedImagesKept) m_shared.pop_back();
   m_shared.insert(m_shared.begin(), std::move(made));
   return m_shared.front().get();
+}
+
+bool X11Capture::RecentlyFailed(Size size) const {
+  if (!m_lastFailure || m_lastFailure->size != size) return false;
+  // Unsigned subtraction stays right when the tick count wraps.
+  return m_clock.GetTickCount() - m_lastFailure->tick < kSharedMemoryRetryDelay;
+}
+
+std::unique_ptr<X11ShmImage> X11Capture::MakeSharedImage(X11Connection& connection, Size size,
+                                                         X11ErrorTrap& trap) {
+  return X11ShmImage::Create(connection.Get(), connection.ScreenNumber(), size.width, size.height,
+                             trap);
 }

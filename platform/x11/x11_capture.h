@@ -1,22 +1,35 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/capture.h"
+#include "platform/threads_and_time.h"
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_shm_image.h"
 
-class X11ShmImage;
+// Makes a shared image of a size for the connection's screen; nothing when it cannot.
+using X11SharedImageMaker = std::function<std::unique_ptr<X11ShmImage>(
+    X11Connection& connection, Size size, X11ErrorTrap& trap)>;
 
 // Reads the screen of an X display: through shared memory (MIT-SHM) while the server offers
-// it, else, or when shared memory fails, with XGetImage. Pixels are decoded to 32 bits
-// whatever the screen's depth (see X11PixelDecoder); the depth reported is the screen's.
-// Thread-safe through the connection's sessions.
+// it, else, or when shared memory fails, with XGetImage. A shared image that cannot be made
+// is not tried again at that size for a while (the platform clock's kSharedMemoryRetryDelay);
+// another size tries at once. Pixels are decoded to 32 bits whatever the screen's depth (see
+// X11PixelDecoder); the depth reported is the screen's. Thread-safe through the connection's
+// sessions.
 class X11Capture : public Capture {
  public:
-  X11Capture(X11Connection& connection, bool useSharedMemory);
+  static constexpr std::uint32_t kSharedMemoryRetryDelay = 5000;  // milliseconds
+
+  // The maker is X11ShmImage's own unless a test puts a failing one in between.
+  X11Capture(X11Connection& connection, bool useSharedMemory, const ThreadsAndTime& clock,
+             X11SharedImageMaker makeSharedImage = MakeSharedImage);
   ~X11Capture() override;
   X11Capture(const X11Capture&) = delete;
   X11Capture& operator=(const X11Capture&) = delete;
@@ -31,11 +44,24 @@ class X11Capture : public Capture {
   // refused both ways.
   bool ReadPart(X11Connection::Session& session, const Rect& part, const Rect& rect,
                 std::span<std::byte> bits);
-  // A shared image of the size, kept or made; nullptr when shared memory is unusable.
+  // A shared image of the size, kept or made; nullptr when shared memory is off or failed at
+  // this size a moment ago.
   X11ShmImage* SharedImageOfSize(X11Connection::Session& session, Size size);
+  bool RecentlyFailed(Size size) const;
+  static std::unique_ptr<X11ShmImage> MakeSharedImage(X11Connection& connection, Size size,
+                                                      X11ErrorTrap& trap);
+
+  // The last size whose shared image could not be made, and when.
+  struct Failure {
+    Size size;
+    std::uint32_t tick;
+  };
 
   X11Connection& m_connection;
   bool m_useSharedMemory;
+  const ThreadsAndTime& m_clock;
+  X11SharedImageMaker m_makeSharedImage;
+  std::optional<Failure> m_lastFailure;
   // The shared images of the last few sizes read, the most recent first: one look at the game
   // reads the window, the board frame and the power-up bar, each at its own size.
   std::vector<std::unique_ptr<X11ShmImage>> m_shared;

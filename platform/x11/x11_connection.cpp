@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/x11/x11_process_setup.h"
+
 namespace {
 
 std::string DisplayNameForMessages(const std::string& displayName) {
@@ -15,6 +17,7 @@ std::string DisplayNameForMessages(const std::string& displayName) {
 
 std::unique_ptr<X11Connection> X11Connection::Open(const std::string& displayName,
                                                    std::string& error) {
+  PrepareXlibForThisProcess();
   std::unique_ptr<Display, Closer> display(
       XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str()));
   if (!display) {
@@ -23,6 +26,7 @@ std::unique_ptr<X11Connection> X11Connection::Open(const std::string& displayNam
                           : "cannot open the X display \"" + shown + "\"";
     return nullptr;
   }
+  EndProcessWhenConnectionIsLost(display.get());
   return std::unique_ptr<X11Connection>(new X11Connection(std::move(display)));
 }
 

@@ -28,7 +28,8 @@ class X11Connection {
   };
 
   // The display named, or $DISPLAY's when the name is empty; nullptr, with the reason in
-  // error, when it cannot be opened.
+  // error, when it cannot be opened. Prepares Xlib for threads and for a lost connection first
+  // (see x11_process_setup.h).
   static std::unique_ptr<X11Connection> Open(const std::string& displayName, std::string& error);
 
   X11Connection(const X11Connection&) = delete;

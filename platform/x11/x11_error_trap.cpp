@@ -20,6 +20,17 @@ int RecordError(Display* display, XErrorEvent* error) {
   return g_trap.previous != nullptr ? g_trap.previous(display, error) : 0;
 }
 
+// Errors arrive in the order of the requests. Once the reply to the last request sent has been
+// read, the errors of every earlier request have been read and handled on the way, so waiting
+// for the server would learn nothing new; requests that get no reply leave it unanswered.
+bool HasUnansweredRequests(Display* display) {
+  return LastKnownRequestProcessed(display) != NextRequest(display) - 1;
+}
+
+void SyncWhenUnanswered(Display* display) {
+  if (HasUnansweredRequests(display)) XSync(display, False);
+}
+
 }  // namespace
 
 X11ErrorTrap::X11ErrorTrap(Display* display)
@@ -28,13 +39,13 @@ X11ErrorTrap::X11ErrorTrap(Display* display)
 }
 
 X11ErrorTrap::~X11ErrorTrap() {
-  XSync(m_display, False);
+  SyncWhenUnanswered(m_display);
   XSetErrorHandler(m_previous);
   g_trap = {};
 }
 
 bool X11ErrorTrap::SyncAndCheck() {
-  XSync(m_display, False);
+  SyncWhenUnanswered(m_display);
   const bool clean = g_trap.errors == 0;
   g_trap.errors = 0;
   return clean;

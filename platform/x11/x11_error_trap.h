@@ -15,13 +15,15 @@ class X11ErrorTrap {
  public:
   explicit X11ErrorTrap(Display* display);
   // Waits for the requests still in flight, so that their errors land here, then puts the
-  // previous handler back.
+  // previous handler back. When the last request sent has had its reply, none is in flight and
+  // there is nothing to wait for: calls whose requests all get replies cost no extra trip.
   ~X11ErrorTrap();
   X11ErrorTrap(const X11ErrorTrap&) = delete;
   X11ErrorTrap& operator=(const X11ErrorTrap&) = delete;
 
-  // Waits until the server has handled every request sent so far; true when none of them
-  // failed since the trap was set or since the last call.
+  // Waits until the server has handled every request sent so far (at once when the last one
+  // has had its reply); true when none of them failed since the trap was set or since the
+  // last call.
   bool SyncAndCheck();
 
  private:

@@ -2,8 +2,9 @@
 
 #include <X11/Xutil.h>
 
-#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -44,7 +45,21 @@ std::size_t RowStart(int y, Point at, Size captureSize) {
 // The common screen: 32-bit pixels already in the capture's byte order, but for the unused
 // byte.
 bool IsStoredAsBgrx(const XImage& image, const X11PixelDecoder& decoder) {
-  return image.bits_per_pixel == 32 && image.byte_order == LSBFirst && decoder.IsByteAligned();
+  // Read as a word on this machine, the unused byte is then the top one.
+  return std::endian::native == std::endian::little && image.bits_per_pixel == 32 &&
+         image.byte_order == LSBFirst && decoder.IsByteAligned();
+}
+
+// One row of such pixels, the unused byte cleared on the way: whole 32-bit words at a time,
+// which the compiler turns into vector instructions.
+void CopyBgrxRow(const std::byte* row, std::span<std::byte> out) {
+  constexpr std::uint32_t kColourBits = 0x00FFFFFF;  // the unused byte is the top one
+  for (std::size_t offset = 0; offset < out.size(); offset += 4) {
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, row + offset, 4);
+    pixel &= kColourBits;
+    std::memcpy(out.data() + offset, &pixel, 4);
+  }
 }
 
 void CopyBgrxRows(const XImage& image, Point at, Size captureSize, std::span<std::byte> bits) {
@@ -52,9 +67,7 @@ void CopyBgrxRows(const XImage& image, Point at, Size captureSize, std::span<std
   for (int y = 0; y < image.height; ++y) {
     const auto* row = reinterpret_cast<const std::byte*>(image.data) +
                       static_cast<std::ptrdiff_t>(y) * image.bytes_per_line;
-    const std::span<std::byte> out = bits.subspan(RowStart(y, at, captureSize), rowBytes);
-    std::copy_n(row, rowBytes, out.begin());
-    for (std::size_t unused = 3; unused < rowBytes; unused += 4) out[unused] = std::byte{0};
+    CopyBgrxRow(row, bits.subspan(RowStart(y, at, captureSize), rowBytes));
   }
 }
 

@@ -65,13 +65,6 @@ PointerState QueryPointer(Display* display, Window root) {
   return {{rootX, rootY}, mask, onThisScreen};
 }
 
-// The pointer mapping: entry i is the logical button that physical button i + 1 acts as.
-std::array<unsigned char, 256> PointerMapping(Display* display, int& count) {
-  std::array<unsigned char, 256> map{};
-  count = XGetPointerMapping(display, map.data(), static_cast<int>(map.size()));
-  return map;
-}
-
 }  // namespace
 
 X11Input::X11Input(X11Connection& connection) : m_connection(connection) {
@@ -130,10 +123,10 @@ bool X11Input::GetAsyncKeyState(VirtualKey key) const {
 // The pointer state holds logical buttons; the physical button acts as the one its mapping
 // entry names.
 bool X11Input::IsPhysicalButtonDown(unsigned physicalButton, unsigned pointerState) const {
-  int count = 0;
-  const std::array<unsigned char, 256> map = PointerMapping(m_connection.Get(), count);
-  if (physicalButton > static_cast<unsigned>(count)) return false;
-  const unsigned logical = map[physicalButton - 1];
+  // The pointer query has just had its reply, so the kept mapping is as current as the state.
+  const X11PointerMapping::Map& map = m_pointerMapping.AfterReply(m_connection.Get());
+  if (physicalButton > static_cast<unsigned>(map.count)) return false;
+  const unsigned logical = map.logical[physicalButton - 1];
   if (logical == 0 || logical > kButtonsInState) return false;
   return (pointerState & (Button1Mask << (logical - 1))) != 0;
 }
@@ -153,9 +146,10 @@ int X11Input::GetSystemMetrics(SystemMetric metric) const {
     case SystemMetric::ScreenWidth: return m_connection.ScreenSize().width;
     case SystemMetric::ScreenHeight: return m_connection.ScreenSize().height;
     case SystemMetric::SwapButton: {
-      int count = 0;
-      const std::array<unsigned char, 256> map = PointerMapping(m_connection.Get(), count);
-      return count >= 3 && map[0] == kRightButton && map[2] == kLeftButton ? 1 : 0;
+      // Asked anew each time: no reply has come lately that would bring a change's news.
+      const X11PointerMapping::Map& map = m_pointerMapping.ReadNow(m_connection.Get());
+      return map.count >= 3 && map.logical[0] == kRightButton && map.logical[2] == kLeftButton ? 1
+                                                                                               : 0;
     }
   }
   return 0;

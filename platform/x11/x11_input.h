@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_pointer_mapping.h"
 
 // Synthesised input through the XTEST extension, and the pointer and keyboard state of an X
 // display. Buttons are the physical ones: XTEST presses physical buttons 1 (left) and 3
@@ -25,4 +26,6 @@ class X11Input : public Input {
 
   X11Connection& m_connection;
   bool m_hasXTest;
+  // Kept between calls, guarded by the connection's sessions.
+  mutable X11PointerMapping m_pointerMapping;
 };

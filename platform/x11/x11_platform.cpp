@@ -20,8 +20,8 @@ X11Platform::X11Platform(std::unique_ptr<X11Connection> connection,
     : m_connection(std::move(connection)),
       m_windows(std::make_unique<X11WindowQueries>(*m_connection)),
       m_input(std::make_unique<X11Input>(*m_connection)),
-      m_capture(std::make_unique<X11Capture>(*m_connection, options.useSharedMemory)),
-      m_clock(std::make_unique<X11Clock>()) {}
+      m_clock(std::make_unique<X11Clock>()),
+      m_capture(std::make_unique<X11Capture>(*m_connection, options.useSharedMemory, *m_clock)) {}
 
 X11Platform::~X11Platform() = default;
 

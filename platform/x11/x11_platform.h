@@ -43,6 +43,6 @@ class X11Platform {
   std::unique_ptr<X11Connection> m_connection;
   std::unique_ptr<X11WindowQueries> m_windows;
   std::unique_ptr<X11Input> m_input;
-  std::unique_ptr<X11Capture> m_capture;
   std::unique_ptr<X11Clock> m_clock;
+  std::unique_ptr<X11Capture> m_capture;
 };

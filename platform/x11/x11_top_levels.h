@@ -8,7 +8,8 @@
 #include "platform/x11/x11_window_reader.h"
 
 // The top-level windows, topmost first: the window manager's stacking list of client windows
-// when it keeps one, else the root's mapped InputOutput children. Docks, desktops, menus,
-// tooltips and notifications are left out. Used within a session.
+// when it keeps one, else the root's children in their stacking order, each replaced by the
+// client window inside it where a window manager framed one. Windows of the types X11Atoms
+// excludes are left out. Used within a session.
 std::vector<Window> TopLevelsTopmostFirst(const X11WindowReader& reader,
                                           const X11WindowManager& manager);

@@ -89,7 +89,7 @@ std::string X11WindowQueries::GetClassNameA(WindowHandle window) const {
 
 bool X11WindowQueries::GetWindowRect(WindowHandle window, Rect& rect) const {
   const X11Connection::Session session = m_connection.Begin();
-  const std::optional<Rect> outer = Reader().OuterRect(ToWindow(window));
+  const std::optional<Rect> outer = Reader().OuterRect(ToWindow(window), m_frameExtents);
   if (!outer) return false;
   rect = *outer;
   return true;
@@ -125,7 +125,11 @@ WindowHandle X11WindowQueries::GetForegroundWindow() const {
   int revertTo = 0;
   XGetInputFocus(m_connection.Get(), &focus, &revertTo);
   if (focus == None || focus == PointerRoot) return kNoWindow;
-  return ToHandle(Reader().TopLevelOf(focus));
+  // A manager may keep the focus on its frame; the client inside is the window it stands for.
+  const X11WindowReader reader = Reader();
+  const Window topLevel = reader.TopLevelOf(focus);
+  const Window client = reader.IsManaged(topLevel) ? 0 : reader.ClientInside(topLevel);
+  return ToHandle(client != 0 ? client : topLevel);
 }
 
 bool X11WindowQueries::BringWindowToTop(WindowHandle window) {
@@ -150,9 +154,18 @@ bool X11WindowQueries::SetForegroundWindow(WindowHandle window) {
   if (topLevel == 0) return false;
   // Only the requests below decide the answer, not what reading the window met on the way.
   session.Trap().SyncAndCheck();
-  if (!Manager().RequestActivation(topLevel)) {
-    XRaiseWindow(m_connection.Get(), topLevel);
-    XSetInputFocus(m_connection.Get(), topLevel, RevertToParent, CurrentTime);
-  }
+  if (!Manager().RequestActivation(topLevel)) ActivateWithoutManager(Reader(), topLevel);
   return session.Trap().SyncAndCheck();
+}
+
+void X11WindowQueries::ActivateWithoutManager(const X11WindowReader& reader, Window topLevel) {
+  Display* display = m_connection.Get();
+  XRaiseWindow(display, topLevel);
+  // A minimised client asks its manager for the normal state by mapping itself (ICCCM); it
+  // cannot take the focus before the manager has shown it again.
+  if (reader.IsIconic(topLevel)) {
+    XMapWindow(display, topLevel);
+    return;
+  }
+  XSetInputFocus(display, topLevel, RevertToParent, CurrentTime);
 }

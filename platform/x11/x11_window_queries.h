@@ -5,6 +5,7 @@
 
 #include "platform/window_queries.h"
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_frame_extents.h"
 
 class X11WindowReader;
 class X11WindowManager;
@@ -35,6 +36,11 @@ class X11WindowQueries : public WindowQueries {
  private:
   X11WindowReader Reader() const;
   X11WindowManager Manager() const;
+  // Raises the top-level window and gives it the focus, or asks for it to be restored when it
+  // is minimised, for a desktop whose manager takes no EWMH requests (or that has none).
+  void ActivateWithoutManager(const X11WindowReader& reader, Window topLevel);
 
   X11Connection& m_connection;
+  // Kept between calls, guarded by the connection's sessions.
+  mutable X11FrameExtents m_frameExtents{m_connection.Atoms().netFrameExtents};
 };

@@ -105,22 +105,55 @@ bool X11WindowReader::HasExcludedType(Window window) const {
                              [&](Atom excluded) { return Contains(types, excluded); });
 }
 
-std::optional<Rect> X11WindowReader::OuterRect(Window window) const {
-  const std::optional<XWindowAttributes> attributes = Attributes(window);
-  const std::optional<Point> origin = RootOrigin(window);
-  if (!attributes || !origin) return std::nullopt;
-  const int border = attributes->border_width;
-  Rect rect{origin->x - border, origin->y - border, origin->x + attributes->width + border,
-            origin->y + attributes->height + border};
-  const std::vector<unsigned long> extents =
-      ReadLongs(m_display, window, m_atoms.netFrameExtents, XA_CARDINAL);
+Window X11WindowReader::FrameOf(Window window) const {
+  while (window != 0 && window != m_root) {
+    const std::optional<X11TreeLinks> links = Links(window);
+    if (!links) return 0;
+    if (links->parent == m_root) return window;
+    window = links->parent;
+  }
+  return 0;
+}
+
+std::optional<Rect> X11WindowReader::OuterRect(Window window, X11FrameExtents& frameExtents) const {
+  const std::optional<Rect> own = BorderRect(window);
+  if (!own) return std::nullopt;
+  Rect rect = *own;
+  // Right after the rectangle's replies, as the kept extents need.
+  const std::vector<unsigned long> extents = frameExtents.Of(m_display, window);
   if (extents.size() == kFrameExtentCount) {
     rect.left -= static_cast<int>(extents[0]);
     rect.right += static_cast<int>(extents[1]);
     rect.top -= static_cast<int>(extents[2]);
     rect.bottom += static_cast<int>(extents[3]);
+    return rect;
   }
-  return rect;
+  // A manager that does not announce its frame's extents (twm, for one) still wraps the client
+  // in a frame: the child of the root that holds it.
+  if (!IsManaged(window)) return rect;
+  const Window frame = FrameOf(window);
+  if (frame == 0 || frame == window) return rect;
+  return BorderRect(frame).value_or(rect);
+}
+
+std::optional<Rect> X11WindowReader::BorderRect(Window window) const {
+  // The geometry alone is one trip to the server; the attributes would be two.
+  if (window == 0) return std::nullopt;
+  Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth) == 0) {
+    return std::nullopt;
+  }
+  const std::optional<Point> origin = RootOrigin(window);
+  if (!origin) return std::nullopt;
+  const int frame = static_cast<int>(border);
+  return Rect{origin->x - frame, origin->y - frame, origin->x + static_cast<int>(width) + frame,
+              origin->y + static_cast<int>(height) + frame};
 }
 
 bool X11WindowReader::IsManaged(Window window) const {

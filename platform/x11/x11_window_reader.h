@@ -7,6 +7,7 @@
 
 #include "platform/types.h"
 #include "platform/x11/x11_atoms.h"
+#include "platform/x11/x11_frame_extents.h"
 
 // A window's place in the tree: its parent and its children, bottom child first.
 struct X11TreeLinks {
@@ -40,6 +41,9 @@ class X11WindowReader {
   // The managed client window inside a window manager's frame, searched breadth first; 0 when
   // there is none.
   Window ClientInside(Window frame) const;
+  // The child of the root that holds the window (a managed client's frame), the window itself
+  // when it is one; 0 for the root and for a window that has gone.
+  Window FrameOf(Window window) const;
   // The window a top-level window is transient for (its owner); 0 when it has none.
   Window Owner(Window window) const;
 
@@ -48,14 +52,17 @@ class X11WindowReader {
   // Mapped, with every ancestor up to its top-level window mapped; a minimised top-level
   // window counts as shown, as a minimised window is still a visible one.
   bool IsShown(Window window) const;
-  // Docks, desktops, menus, tooltips and notifications.
+  // Of a type that is never an application's main window (see X11Atoms).
   bool HasExcludedType(Window window) const;
 
   // The rectangle including the window's border, and for a managed client window the frame
-  // around it (_NET_FRAME_EXTENTS), in root coordinates.
-  std::optional<Rect> OuterRect(Window window) const;
+  // around it (_NET_FRAME_EXTENTS, else the frame window that holds it), in root coordinates.
+  // The extents come from those kept between calls.
+  std::optional<Rect> OuterRect(Window window, X11FrameExtents& frameExtents) const;
 
  private:
+  // The window's own rectangle, border included, in root coordinates.
+  std::optional<Rect> BorderRect(Window window) const;
   std::optional<Point> RootOrigin(Window window) const;
 
   Display* m_display;

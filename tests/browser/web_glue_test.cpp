@@ -27,13 +27,15 @@ TEST(FinishedGameJsonTest, WritesTheFieldsTheServerKeeps) {
     FinishedGame game;
     const char* json;
   } cases[] = {
-      {{12345, Level::Quick, true, Screen::Result, 40, 9},
-       R"({"seed":12345,"level":"quick","outcome":"win","screen":"result","tokens":40,"opened":9})"},
-      {{4294967295u, Level::Normal, false, Screen::GameOver, 0, 31},
-       R"({"seed":4294967295,"level":"normal","outcome":"loss","screen":"gameover","tokens":0,)"
-       R"("opened":31})"},
-      {{7, Level::Small, false, Screen::Start, 0, 0},
-       R"({"seed":7,"level":"small","outcome":"loss","screen":"other","tokens":0,"opened":0})"},
+      {{12345, Level::Quick, true, Screen::Result, 40, 9, 1},
+       R"({"seed":12345,"level":"quick","board":1,"outcome":"win","screen":"result","tokens":40,)"
+       R"("opened":9})"},
+      {{4294967295u, Level::Normal, false, Screen::GameOver, 0, 31, 17},
+       R"({"seed":4294967295,"level":"normal","board":17,"outcome":"loss","screen":"gameover",)"
+       R"("tokens":0,"opened":31})"},
+      {{7, Level::Small, false, Screen::Start, 0, 0, 2},
+       R"({"seed":7,"level":"small","board":2,"outcome":"loss","screen":"other","tokens":0,)"
+       R"("opened":0})"},
   };
   for (const auto& test : cases) EXPECT_EQ(FinishedGameJson(test.game), test.json);
 }

@@ -43,7 +43,7 @@ TEST(SearchRegionTest, CoversQuartersBandsAndTheBoxAroundTheLastAnchor) {
   const Rect window{100, 50, 100 + 801, 50 + 600};
   const struct {
     int region;
-    Rect expected;
+    InclusiveRect expected;
   } cases[] = {
       {1, {0, 0, 400, 300}},     {2, {400, 0, 801, 300}}, {3, {0, 300, 400, 600}},
       {4, {400, 300, 801, 600}}, {5, {370, 0, 430, 600}}, {6, {0, 270, 801, 330}},

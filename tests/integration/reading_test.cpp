@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -69,19 +71,13 @@ void ExpectFieldRead(const CGlimfieldBoard& board, const Scene& scene) {
   EXPECT_EQ(board.m_untouched, untouched);
 }
 
-struct Counts {
-  int fields = 0;
-  int markers = 0;
-  int powerUps = 0;
-};
-
 class ReadingTest : public ::testing::TestWithParam<std::tuple<Level, std::uint32_t>> {};
 
 TEST_P(ReadingTest, EveryLookAtThePlayFieldReadsWhatTheGameShows) {
   SimBrowserParams params;
   std::tie(params.level, params.seed) = GetParam();
   HostedGame hosted(params);
-  Counts counts;
+  int fieldsRead = 0;
   for (int pass = 0; pass < 400 && hosted.browser.FinishedGames().size() < 2; ++pass) {
     const Scene scene = hosted.browser.SceneNow();
     if (scene.screen == Screen::Play && !scene.paused) {
@@ -90,17 +86,15 @@ TEST_P(ReadingTest, EveryLookAtThePlayFieldReadsWhatTheGameShows) {
       Pickup pickup = Pickup::None;
       if (FirstPickup(scene, column, row, pickup)) {
         ExpectMarkerRead(hosted.board, column, row, pickup);
-        ++counts.markers;
       } else if (!scene.bannerShown) {
         ExpectFieldRead(hosted.board, scene);
-        ++counts.fields;
-        counts.powerUps += scene.hintReady || scene.scanReady;
+        ++fieldsRead;
       }
       if (HasFailure()) return;
     }
     hosted.PlayPass();
   }
-  EXPECT_GT(counts.fields, 2);
+  EXPECT_GT(fieldsRead, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndSeeds, ReadingTest,
@@ -165,5 +159,76 @@ TEST_F(FrameFailureTest, ElevenUnknownFramesDropTheGameWindow) {
     EXPECT_EQ(Status(), LoadResourceString(IDS_WAITING));
   }
 }
+
+// The status texts of finding and reading the game: what the user sees while there is no
+// game, while its window is out of sight, and while its anchor is still sought, in lower case
+// as long as the browser owes its zoom reset.
+struct StatusCase {
+  const char* name;
+  std::function<void(HostedGame&)> before;  // what happens before the call
+  bool read;                                // ReadBoard after FindGame, else FindGame alone
+  bool result;
+  const char* status;
+};
+
+void Hold(HostedGame& hosted) {
+  hosted.desktop.MovePointer({5, 5});
+  hosted.desktop.PressButton(SimPhysicalButton::Left);
+}
+
+// The game window seen by one discovery step, which makes the zoom reset due in 3 s.
+void SeenOnce(HostedGame& hosted) {
+  hosted.board.ReadBoard();
+  Hold(hosted);
+}
+
+const StatusCase kStatusCases[] = {
+    {"NoWindowAtAll", [](HostedGame& h) { h.desktop.DestroyWindow(h.browser.Window()); }, false,
+     false, "Game Not Found"},
+    {"WindowGoneAfterItWasFound",
+     [](HostedGame& h) {
+       h.board.FindGame();
+       h.desktop.DestroyWindow(h.browser.Window());
+     },
+     false, false, "Game Not Found"},
+    {"WindowMinimisedAfterItWasFound",
+     [](HostedGame& h) {
+       h.board.FindGame();
+       h.desktop.SetMinimised(h.browser.Window(), true);
+       h.board.m_gameWnd = kNoWindow;
+     },
+     false, false, " Waiting"},
+    {"WindowFoundAnchorNotYetSought", [](HostedGame&) {}, false, true, " Waiting"},
+    {"AnchorSoughtWhileTheZoomResetIsDue", SeenOnce, false, true, " waiting"},
+    {"ReadingHeldBackWhileTheZoomResetIsDue", SeenOnce, true, false, " waiting"},
+    {"ReadingHeldBackAfterTheZoomReset",
+     [](HostedGame& h) {
+       h.board.ReadBoard();
+       h.desktop.AdvanceClock(3000);
+       h.board.ReadBoard();
+       Hold(h);
+     },
+     true, false, " Waiting"},
+};
+
+class StatusTextTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(StatusTextTest, TellsWhatIsAwaited) {
+  const StatusCase& c = GetParam();
+  HostedGame hosted{SimBrowserParams{}};
+  c.before(hosted);
+  const bool result =
+      c.read ? hosted.board.FindGame() && hosted.board.ReadBoard() : hosted.board.FindGame();
+  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(hosted.board.GetStatusText(), c.status);
+}
+
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.name; }
+
+std::string StatusCaseName(const ::testing::TestParamInfo<StatusCase>& param) {
+  return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatusTextTest, ::testing::ValuesIn(kStatusCases), StatusCaseName);
 
 }  // namespace

@@ -285,9 +285,11 @@ TEST(GlimfieldFlow, EveryScreenIsReachedInNormalPlay) {
     EXPECT_FALSE(session.finished()[1].won);
     EXPECT_EQ(session.finished()[1].screen, Screen::GameOver);
     EXPECT_EQ(session.finished()[1].tokens, 0);
+    int board = 0;
     for (const FinishedGame& finished : session.finished()) {
       EXPECT_EQ(finished.seed, 21u);
       EXPECT_EQ(finished.level, level);
+      EXPECT_EQ(finished.board, ++board);
     }
   }
 }

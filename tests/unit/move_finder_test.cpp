@@ -46,6 +46,8 @@ Planned Mine(int c, int r) { return {Kind::Mine, c, r}; }
 Planned Question(int c, int r) { return {Kind::Question, c, r}; }
 Planned Scan(int c, int r) { return {Kind::Scan, c, r}; }
 Planned Dual(int c, int r) { return {Kind::Dual, c, r}; }
+// A flag is taken back with a plain right click, as a question mark is cleared.
+Planned TakeBack(int c, int r) { return Question(c, r); }
 const Planned kHint{Kind::HintButton, -1, 0};
 
 const std::vector<std::string_view> kAllCovered(16, "################");
@@ -89,10 +91,42 @@ const Case kCases[] = {
      {"#2#", ".F."},
      {},
      {Open(0, 0), Open(2, 0)}},
-    {"a number with more flags than its value plans nothing for itself",
+    {"a number with more flags than its value has them taken back, and nothing else is planned",
      {"F1F", "###"},
+     kDualClicks,
+     {TakeBack(0, 0), TakeBack(2, 0)}},
+    {"a number with as many flags as its value contradicts none of them",
+     {"F2F", "###"},
      {},
-     {Open(0, 1), Open(1, 1), Open(2, 1)}},
+     {Open(1, 1), Open(2, 1), Open(0, 1)}},
+    {"only the flags around the number they contradict are taken back",
+     {"F1F..1F", "#######"},
+     {},
+     {TakeBack(0, 0), TakeBack(2, 0)}},
+    {"question marks are cleared before flags are taken back",
+     {"?...", "....", "F1F."},
+     {},
+     {Question(0, 0), TakeBack(0, 2), TakeBack(2, 2)}},
+    {"a flag another number proves stays; the one it does not prove is taken back",
+     {"1F1F", "....", "...#"},
+     {},
+     {TakeBack(3, 0)}},
+    {"with no covered cell left, the flags no number proves are taken back",
+     {"FF-", "FF-", "22-"},
+     {},
+     {TakeBack(0, 0), TakeBack(1, 0)}},
+    {"while a covered cell is left, a flag no number proves stays",
+     {"FF-", "FF-", "22-", "..#"},
+     {},
+     {Open(2, 3)}},
+    {"a question mark left counts as covered: the flags no number proves stay",
+     {"FF-", "FF-", "22-", "..?"},
+     {},
+     {Question(2, 3)}},
+    {"with every cell open or flagged and every flag proven, nothing is planned",
+     {"1F1", "111"},
+     {},
+     {}},
     {"a number with fewer covered neighbours than its value marks them all",
      {"#3#", "..."},
      {},

@@ -23,6 +23,7 @@ class ScriptedBoard : public CGlimfieldBoard {
   bool ReadBoard() override {
     m_steps.push_back("read");
     if (m_fieldRead) m_grid = m_nextReading;
+    m_topLeftHidden = m_underBanner;
     return m_fieldRead;
   }
   bool CarryOutMove() override {
@@ -33,6 +34,7 @@ class ScriptedBoard : public CGlimfieldBoard {
   bool m_gameFound = true;
   bool m_fieldRead = true;
   bool m_actResult = true;
+  bool m_underBanner = false;  // the look finds the play field's top-left covered
   Grid m_nextReading = kResetGrid;
   std::vector<std::string> m_steps;
 };
@@ -71,6 +73,30 @@ TEST_F(PlanAndPlayTest, RunsTheStepsOfAPassInOrder) {
     EXPECT_EQ(board.PlanAndPlay(c.readFirst), c.result);
     EXPECT_EQ(board.m_steps, c.steps);
     EXPECT_EQ(board.m_actionDelay, 0);
+  }
+}
+
+TEST_F(PlanAndPlayTest, ALookUnderTheBannerIsShownButNotActedOn) {
+  struct Case {
+    const char* name;
+    bool underBanner;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"top-left in sight", false, {"find", "read", "act"}},
+      {"top-left under the banner", true, {"find", "read"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    board.m_steps.clear();
+    board.m_underBanner = c.underBanner;
+    board.m_nextReading = Reading({"1#"});
+    board.m_boardShown = true;
+    board.m_mayAct = true;
+    EXPECT_TRUE(board.PlanAndPlay(true));
+    EXPECT_EQ(board.m_steps, c.steps);
+    EXPECT_EQ(board.m_moves.size(), 1u) << "the look is planned and shown either way";
+    EXPECT_TRUE(board.m_boardShown);
   }
 }
 

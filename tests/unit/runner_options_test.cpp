@@ -27,6 +27,44 @@ TEST(RunnerOptions, ReadsTheModeTheLimitsAndTheOverrides) {
   EXPECT_EQ(options->settings, "/tmp/Glimfield.ini");
 }
 
+TEST(RunnerOptions, TakesAValueAfterAnEqualsSignAsAfterASpace) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--play", "--games=3", "--seconds=60", "--use-hint=1", "--display=:7"},
+      {"--games", "3", "--play", "--seconds=60", "--use-hint", "1", "--display", ":7"},
+  };
+  for (const auto& arguments : cases) {
+    std::string error;
+    const auto options = ParseRunnerOptions(arguments, error);
+    ASSERT_TRUE(options.has_value()) << ::testing::PrintToString(arguments) << ": " << error;
+    EXPECT_EQ(options->mode, RunnerOptions::Mode::Play);
+    EXPECT_EQ(options->games, 3);
+    EXPECT_EQ(options->seconds, 60);
+    EXPECT_EQ(options->useHint, 1);
+    EXPECT_EQ(options->display, ":7");
+  }
+}
+
+// --help asks for the usage alone, whatever follows it; an error before it still counts.
+TEST(RunnerOptions, HelpWinsOverWhatFollows) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool help;
+  } cases[] = {
+      {{"--help"}, true},
+      {{"-h"}, true},
+      {{"--play", "--games", "2", "--help"}, true},
+      {{"--help", "--hint", "--play"}, true},
+      {{"--frobnicate", "--help"}, false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto options = ParseRunnerOptions(c.arguments, error);
+    EXPECT_EQ(options.has_value() && options->help, c.help)
+        << ::testing::PrintToString(c.arguments) << ": " << error;
+  }
+}
+
+// Each refusal gives its reason in one line.
 TEST(RunnerOptions, RefusesWhatMakesNoSense) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -34,14 +72,26 @@ TEST(RunnerOptions, RefusesWhatMakesNoSense) {
       {"--play", "--games"},
       {"--play", "--games", "-1"},
       {"--play", "--games", "2x"},
+      {"--play", "--games="},
+      {"--play", "--display="},
       {"--play", "--use-scan", "2"},
       {"--hint", "--frobnicate"},
+      {"--hint", "--play"},
+      {"--play", "--hint"},
+      {"--hint", "--games", "1"},
+      {"--hint", "--games=0"},
+      {"--seconds=5", "--hint"},
+      {"--play=1"},
+      {"--help=yes"},
+      {"--play", "--settings", "a\nb", "--games", "x\ny"},
+      {"--play", "--frob\nnicate=1"},
   };
   for (const auto& arguments : cases) {
     std::string error;
     EXPECT_FALSE(ParseRunnerOptions(arguments, error).has_value())
         << ::testing::PrintToString(arguments);
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(error.empty()) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 }
 

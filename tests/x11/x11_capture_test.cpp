@@ -9,9 +9,14 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/threads_and_time.h"
+#include "platform/x11/x11_capture.h"
+#include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_platform.h"
+#include "platform/x11/x11_shm_image.h"
 #include "tests/x11/x11_test_desktop.h"
 #include "tests/x11/x11_test_window.h"
 
@@ -110,10 +115,11 @@ std::string CaseName(const ::testing::TestParamInfo<CaptureCase>& info) {
 class X11CaptureTest : public ::testing::TestWithParam<CaptureCase> {
  protected:
   void SetUp() override {
-    m_desktop = std::make_unique<TestDesktop>(TestDesktopOptions{.width = kScreenWidth,
-                                                                 .height = kScreenHeight,
-                                                                 .depth = GetParam().depth,
-                                                                 .windowManager = false});
+    m_desktop =
+        std::make_unique<TestDesktop>(TestDesktopOptions{.width = kScreenWidth,
+                                                         .height = kScreenHeight,
+                                                         .depth = GetParam().depth,
+                                                         .windowManager = WindowManager::kNone});
     ASSERT_EQ(m_desktop->Error(), "");
     m_platform = m_desktop->OpenPlatform(GetParam().useSharedMemory);
     ASSERT_NE(m_platform, nullptr);
@@ -195,10 +201,75 @@ INSTANTIATE_TEST_SUITE_P(Depths, X11CaptureTest,
                                            CaptureCase{15, {5, 5, 5}, true}),
                          CaseName);
 
+// A clock that moves only when the test says.
+class SteppedClock : public ThreadsAndTime {
+ public:
+  std::uint32_t GetTickCount() const override { return m_ticks; }
+  void Sleep(std::uint32_t milliseconds) override { m_ticks += milliseconds; }
+
+ private:
+  std::uint32_t m_ticks = 0xFFFFF000;  // near the wrap, which waiting must survive
+};
+
+// A shared image that cannot be made (the system short of segments for a moment) costs shared
+// memory only at that size and only for a while: XGetImage reads meanwhile, another size tries
+// at once, and the same size tries again after the delay.
+TEST(X11SharedMemoryRetryTest, AFailedSharedImageIsTriedAgainLaterOrAtAnotherSize) {
+  const TestDesktop desktop(
+      {.width = kScreenWidth, .height = kScreenHeight, .windowManager = WindowManager::kNone});
+  ASSERT_EQ(desktop.Error(), "");
+  std::string error;
+  const std::unique_ptr<X11Connection> connection = X11Connection::Open(desktop.Name(), error);
+  ASSERT_NE(connection, nullptr) << error;
+  SteppedClock clock;
+  bool failNext = false;
+  int attempts = 0;
+  X11Capture capture(
+      *connection, true, clock, [&](X11Connection& on, Size size, X11ErrorTrap& trap) {
+        ++attempts;
+        if (std::exchange(failNext, false)) return std::unique_ptr<X11ShmImage>();
+        return X11ShmImage::Create(on.Get(), on.ScreenNumber(), size.width, size.height, trap);
+      });
+
+  struct Step {
+    const char* what;
+    Rect rect;
+    std::uint32_t wait;
+    bool fails;
+    bool attempted;
+    bool shared;
+  };
+  const Rect small{0, 0, 40, 30};
+  const Rect large{10, 10, 110, 90};
+  constexpr std::uint32_t kDelay = X11Capture::kSharedMemoryRetryDelay;
+  const Step steps[] = {
+      {"making it fails", small, 0, true, true, false},
+      {"same size at once", small, 0, false, false, false},
+      {"just before the delay", small, kDelay - 1, false, false, false},
+      {"another size at once", large, 0, false, true, true},
+      {"after the delay", small, 1, false, true, true},
+      {"kept afterwards", small, kDelay * 2, false, false, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    clock.Sleep(step.wait);
+    failNext = step.fails;
+    const int attemptsBefore = attempts;
+    std::vector<std::byte> bits(static_cast<std::size_t>(step.rect.Width()) *
+                                static_cast<std::size_t>(step.rect.Height()) * 4);
+    int bitsPerPixel = 0;
+    EXPECT_TRUE(capture.CaptureScreenRect(step.rect, bits, bitsPerPixel));
+    EXPECT_EQ(attempts > attemptsBefore, step.attempted);
+    EXPECT_EQ(capture.LastReadShared(), step.shared);
+  }
+}
+
 // At depth 8 the screen's values index its colormap; the capture shows the cells' colours.
 TEST(X11CaptureAtDepth8Test, ReportsDepth8AndShowsTheColormapsColours) {
-  const TestDesktop desktop(
-      {.width = kScreenWidth, .height = kScreenHeight, .depth = 8, .windowManager = false});
+  const TestDesktop desktop({.width = kScreenWidth,
+                             .height = kScreenHeight,
+                             .depth = 8,
+                             .windowManager = WindowManager::kNone});
   ASSERT_EQ(desktop.Error(), "");
   Display* display = desktop.Connection().Get();
   const Colormap colormap = DefaultColormap(display, DefaultScreen(display));

@@ -56,8 +56,8 @@ TEST(X11AbsoluteCoordinatesTest, EveryPixelSurvivesTheRoundTrip) {
 class X11InputTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    s_desktop = std::make_unique<TestDesktop>(
-        TestDesktopOptions{.width = kScreenWidth, .height = kScreenHeight, .windowManager = false});
+    s_desktop = std::make_unique<TestDesktop>(TestDesktopOptions{
+        .width = kScreenWidth, .height = kScreenHeight, .windowManager = WindowManager::kNone});
     if (!s_desktop->Error().empty()) return;
     s_platform = s_desktop->OpenPlatform();
     s_window = std::make_unique<TestWindow>(
@@ -208,6 +208,25 @@ TEST_F(X11InputTest, SwappedButtonsAreReportedAndThePhysicalButtonsStayPhysical)
     EXPECT_EQ(press->xbutton.button, 3U);
   }
   EXPECT_EQ(In().GetSystemMetrics(SystemMetric::SwapButton), 0);
+}
+
+// The mapping is kept between calls: a change made by another program in between must be
+// seen by the very next call, in both directions.
+TEST_F(X11InputTest, HeldButtonsFollowAMappingChangedBetweenCalls) {
+  const auto expectPhysicalLeftSeenHeld = [] {
+    Send(Buttons(kMouseLeftDown));
+    EXPECT_TRUE(In().GetAsyncKeyState(VirtualKey::LeftButton));
+    Send(Buttons(kMouseLeftUp));
+    EXPECT_FALSE(In().GetAsyncKeyState(VirtualKey::LeftButton));
+  };
+  Send(MoveTo({50, 60}));
+  expectPhysicalLeftSeenHeld();
+  {
+    const SwappedButtons swapped(X());
+    ASSERT_TRUE(swapped.Swapped());
+    expectPhysicalLeftSeenHeld();
+  }
+  expectPhysicalLeftSeenHeld();
 }
 
 TEST_F(X11InputTest, KeysReachTheFocusedWindowAndAreReportedWhileHeld) {

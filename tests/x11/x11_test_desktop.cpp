@@ -2,6 +2,9 @@
 
 #include <X11/Xlib.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/browser/x_windows.h"
 #include "tests/x11/x11_test_window.h"
 
@@ -27,7 +30,8 @@ std::string TestDesktop::Start(const TestDesktopOptions& options) {
   if (!error.empty()) return error;
   m_display = std::make_unique<browser_test::XDisplay>(m_name, kStartTimeout);
   if (!m_display->IsOpen()) return "no connection to " + m_name;
-  return options.windowManager ? StartWindowManager() : std::string();
+  return options.windowManager == WindowManager::kNone ? std::string()
+                                                       : StartWindowManager(options.windowManager);
 }
 
 std::string TestDesktop::StartServer(const TestDesktopOptions& options) {
@@ -38,21 +42,40 @@ std::string TestDesktop::StartServer(const TestDesktopOptions& options) {
   return m_name.empty() ? "Xvfb did not start" : std::string();
 }
 
-std::string TestDesktop::StartWindowManager() {
+std::string TestDesktop::StartWindowManager(WindowManager kind) {
+  const std::string program = kind == WindowManager::kTwm ? "twm" : "openbox";
   browser_test::ChildOptions options;
-  options.arguments = {"openbox", "--sm-disable"};
-  options.environment = {"DISPLAY=" + m_name};
-  options.outputPath = (m_dir.Path() / "openbox.log").string();
-  m_windowManager = std::make_unique<browser_test::ChildProcess>(options);
-  if (!m_windowManager->Started()) return "openbox did not start";
-  if (!WaitUntil([this] { return browser_test::HasWindowManager(*m_display); }, kStartTimeout)) {
-    return "openbox did not take the display";
+  if (kind == WindowManager::kTwm) {
+    // Windows go where they ask (their USPosition) instead of being placed by hand, and every
+    // text uses the one font Xvfb always has: twm ends when its default font is missing.
+    const std::filesystem::path config = m_dir.Path() / "twmrc";
+    std::ofstream(config) << "NoGrabServer\nRandomPlacement\n"
+                          << "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                          << "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n";
+    options.arguments = {"twm", "-f", config.string()};
+  } else {
+    options.arguments = {"openbox", "--sm-disable"};
   }
-  return WaitUntilManaging() ? std::string() : "openbox does not manage windows";
+  options.environment = {"DISPLAY=" + m_name};
+  options.outputPath = (m_dir.Path() / (program + ".log")).string();
+  m_windowManager = std::make_unique<browser_test::ChildProcess>(options);
+  if (!m_windowManager->Started()) return program + " did not start";
+  if (!WaitUntil([&] { return ManagerHoldsTheRoot(kind); }, kStartTimeout)) {
+    return program + " did not take the display";
+  }
+  return WaitUntilManaging() ? std::string() : program + " does not manage windows";
 }
 
-// openbox announces itself before it handles requests, and a window mapped during its start
-// may stay unmapped: a probe window is mapped again until openbox shows it.
+// openbox announces itself through EWMH; twm only by redirecting the root's requests to itself.
+bool TestDesktop::ManagerHoldsTheRoot(WindowManager kind) const {
+  if (kind == WindowManager::kOpenbox) return browser_test::HasWindowManager(*m_display);
+  XWindowAttributes root{};
+  XGetWindowAttributes(m_display->Get(), m_display->Root(), &root);
+  return (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+// A manager may take the display before it handles requests, and a window mapped during its
+// start may stay unmapped: a probe window is mapped again until the manager shows it.
 bool TestDesktop::WaitUntilManaging() const {
   TestWindow probe(*m_display, {.title = "probe"});
   return WaitUntil(

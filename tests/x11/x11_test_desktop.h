@@ -13,14 +13,18 @@
 
 namespace x11_test {
 
+// The window manager a test desktop runs: an EWMH one that frames its clients (openbox), one
+// that frames them without EWMH (twm), or none.
+enum class WindowManager { kNone, kOpenbox, kTwm };
+
 struct TestDesktopOptions {
   int width = 640;
   int height = 480;
   int depth = 24;
-  bool windowManager = true;  // openbox
+  WindowManager windowManager = WindowManager::kOpenbox;
 };
 
-// A display of its own for a test: Xvfb, openbox when asked for, and the test's own
+// A display of its own for a test: Xvfb, the window manager asked for, and the test's own
 // connection, through which it makes windows and watches events. Ends everything on
 // destruction, the connection before the servers.
 class TestDesktop {
@@ -41,7 +45,8 @@ class TestDesktop {
  private:
   std::string Start(const TestDesktopOptions& options);
   std::string StartServer(const TestDesktopOptions& options);
-  std::string StartWindowManager();
+  std::string StartWindowManager(WindowManager kind);
+  bool ManagerHoldsTheRoot(WindowManager kind) const;
   bool WaitUntilManaging() const;
 
   browser_test::TempDir m_dir;

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/x11/x11_platform.h"
+#include "screen/game_screen.h"
+#include "screen/visibility_check.h"
 #include "tests/x11/x11_test_desktop.h"
 #include "tests/x11/x11_test_window.h"
 
@@ -68,46 +73,41 @@ Point ClientOrigin(Display* display, Window window) {
   return origin;
 }
 
-// A shared desktop for the cases of one suite; each case removes the windows it made.
-class DesktopSuite : public ::testing::Test {
+// A desktop with the window manager of the case's parameter, shared by the cases of a suite;
+// each case removes the windows it made.
+class DesktopSuite : public ::testing::TestWithParam<WindowManager> {
  protected:
-  static void StartDesktop(bool windowManager) {
-    s_desktop = std::make_unique<TestDesktop>(TestDesktopOptions{
-        .width = kScreenWidth, .height = kScreenHeight, .windowManager = windowManager});
-    if (s_desktop->Error().empty()) s_platform = s_desktop->OpenPlatform();
-  }
+  struct Started {
+    std::unique_ptr<TestDesktop> desktop;
+    std::unique_ptr<X11Platform> platform;
+  };
+
   static void TearDownTestSuite() {
-    s_platform.reset();
-    s_desktop.reset();
+    s_current = nullptr;
+    s_started.clear();
   }
 
   void SetUp() override {
-    ASSERT_EQ(s_desktop->Error(), "");
-    ASSERT_NE(s_platform, nullptr);
+    Started& started = s_started[GetParam()];
+    if (!started.desktop) {
+      started.desktop = std::make_unique<TestDesktop>(TestDesktopOptions{
+          .width = kScreenWidth, .height = kScreenHeight, .windowManager = GetParam()});
+      if (started.desktop->Error().empty()) started.platform = started.desktop->OpenPlatform();
+    }
+    s_current = &started;
+    ASSERT_EQ(started.desktop->Error(), "");
+    ASSERT_NE(started.platform, nullptr);
   }
 
-  static const browser_test::XDisplay& Connection() { return s_desktop->Connection(); }
+  static const TestDesktop& Desktop() { return *s_current->desktop; }
+  static const browser_test::XDisplay& Connection() { return Desktop().Connection(); }
   static Display* X() { return Connection().Get(); }
-  static WindowQueries& Windows() { return s_platform->GetPlatform().windows; }
+  static WindowQueries& Windows() { return s_current->platform->GetPlatform().windows; }
   static WindowHandle Root() { return WindowHandle{Connection().Root()}; }
 
   static std::unique_ptr<TestWindow> Make(const TestWindowParams& params) {
     return std::make_unique<TestWindow>(Connection(), params);
   }
-
-  static std::unique_ptr<TestDesktop> s_desktop;
-  static std::unique_ptr<X11Platform> s_platform;
-};
-
-std::unique_ptr<TestDesktop> DesktopSuite::s_desktop;
-std::unique_ptr<X11Platform> DesktopSuite::s_platform;
-
-// ---------------------------------------------------------------------------------------------
-// With a window manager (openbox).
-
-class X11WindowQueriesTest : public DesktopSuite {
- protected:
-  static void SetUpTestSuite() { StartDesktop(true); }
 
   // A top-level window, once the window manager has framed and shown it.
   static std::unique_ptr<TestWindow> Managed(TestWindowParams params) {
@@ -116,9 +116,31 @@ class X11WindowQueriesTest : public DesktopSuite {
     EXPECT_TRUE(WaitUntil([&] { return IsManagedAndViewable(Connection(), window->Id()); }));
     return window;
   }
+
+  static inline std::map<WindowManager, Started> s_started;
+  static inline Started* s_current = nullptr;
 };
 
-TEST_F(X11WindowQueriesTest, ListsTopLevelWindowsTopmostFirstAndFollowsRaising) {
+std::string ManagerName(const ::testing::TestParamInfo<WindowManager>& info) {
+  switch (info.param) {
+    case WindowManager::kNone: return "NoManager";
+    case WindowManager::kOpenbox: return "Openbox";
+    case WindowManager::kTwm: return "Twm";
+  }
+  return "Unknown";
+}
+
+// ---------------------------------------------------------------------------------------------
+// With a window manager that frames its clients: openbox, which keeps the EWMH lists, and twm,
+// which keeps none, so that the clients are found inside its frames.
+
+class X11FramedWindowsTest : public DesktopSuite {};
+
+INSTANTIATE_TEST_SUITE_P(Managers, X11FramedWindowsTest,
+                         ::testing::Values(WindowManager::kOpenbox, WindowManager::kTwm),
+                         ManagerName);
+
+TEST_P(X11FramedWindowsTest, ListsTopLevelWindowsTopmostFirstAndFollowsRaising) {
   const auto a = Managed({.rect = {10, 30, 210, 230}});
   const auto b = Managed({.rect = {40, 60, 240, 260}});
   const auto c = Managed({.rect = {70, 90, 270, 290}});
@@ -135,11 +157,12 @@ TEST_F(X11WindowQueriesTest, ListsTopLevelWindowsTopmostFirstAndFollowsRaising) 
   }));
 }
 
-TEST_F(X11WindowQueriesTest, SetForegroundWindowActivatesAndRaisesTheTopLevelWindow) {
+TEST_P(X11FramedWindowsTest, SetForegroundWindowActivatesAndRaisesTheTopLevelWindow) {
   const auto a = Managed({.rect = {10, 30, 210, 230}});
   const auto child = Make({.rect = {5, 5, 50, 50}, .parent = a->Id()});
   const auto b = Managed({.rect = {40, 60, 240, 260}});
   const std::vector ours{a->Handle(), b->Handle()};
+  EXPECT_TRUE(Windows().SetForegroundWindow(b->Handle()));
   ASSERT_TRUE(WaitUntil([&] { return Windows().GetForegroundWindow() == b->Handle(); }));
 
   // A child brings its top-level window forward.
@@ -148,11 +171,9 @@ TEST_F(X11WindowQueriesTest, SetForegroundWindowActivatesAndRaisesTheTopLevelWin
     return Windows().GetForegroundWindow() == a->Handle() &&
            Among(Windows().EnumWindows(), ours) == std::vector{a->Handle(), b->Handle()};
   }));
-  EXPECT_TRUE(Windows().SetForegroundWindow(b->Handle()));
-  EXPECT_TRUE(WaitUntil([&] { return Windows().GetForegroundWindow() == b->Handle(); }));
 }
 
-TEST_F(X11WindowQueriesTest, RectangleIncludesTheFrame) {
+TEST_P(X11FramedWindowsTest, RectangleIncludesTheFrame) {
   const auto window = Managed({.rect = {100, 120, 400, 320}});
   Rect rect;
   ASSERT_TRUE(Windows().GetWindowRect(window->Handle(), rect));
@@ -165,7 +186,7 @@ TEST_F(X11WindowQueriesTest, RectangleIncludesTheFrame) {
   EXPECT_GE(rect.bottom, client.y + 200);
 }
 
-TEST_F(X11WindowQueriesTest, MinimisedWindowIsIconicAndStillVisible) {
+TEST_P(X11FramedWindowsTest, MinimisedWindowIsIconicAndStillVisible) {
   const auto window = Managed({.rect = {100, 120, 400, 320}});
   EXPECT_FALSE(Windows().IsIconic(window->Handle()));
   EXPECT_TRUE(Windows().IsWindowVisible(window->Handle()));
@@ -181,7 +202,7 @@ TEST_F(X11WindowQueriesTest, MinimisedWindowIsIconicAndStillVisible) {
   EXPECT_TRUE(WaitUntil([&] { return !Windows().IsIconic(window->Handle()); }));
 }
 
-TEST_F(X11WindowQueriesTest, WindowFromPointFindsTheDeepestWindowAndTheClientOfAFrame) {
+TEST_P(X11FramedWindowsTest, WindowFromPointFindsTheDeepestWindowAndTheClientOfAFrame) {
   const auto window = Managed({.rect = {200, 150, 440, 310}});
   const auto child = Make({.rect = {20, 30, 70, 70}, .parent = window->Id()});
   const Point client = ClientOrigin(X(), window->Id());
@@ -199,6 +220,7 @@ TEST_F(X11WindowQueriesTest, WindowFromPointFindsTheDeepestWindowAndTheClientOfA
       {"client area", {client.x + 100, client.y + 100}, window->Handle()},
       {"client's first pixel", client, window->Handle()},
       {"title bar", {(outer.left + outer.right) / 2, outer.top + 2}, window->Handle()},
+      {"frame's top-left corner", {outer.left, outer.top}, window->Handle()},
       {"empty desktop", {kScreenWidth - 1, kScreenHeight - 1}, Root()},
   };
   for (const Case& c : cases) {
@@ -207,7 +229,53 @@ TEST_F(X11WindowQueriesTest, WindowFromPointFindsTheDeepestWindowAndTheClientOfA
   }
 }
 
-TEST_F(X11WindowQueriesTest, ChildWindowsAndOwnersFollowTheApplicationsTree) {
+// Dialogs, tool windows, pop-up lists and the like are never an application's main window:
+// not listed at all, so that the game window chosen is the browser below them, however large
+// they are.
+TEST_P(X11FramedWindowsTest, WindowsOfExcludedTypesAreNeverListedNorChosen) {
+  const char* const excluded[] = {
+      "_NET_WM_WINDOW_TYPE_DOCK",         "_NET_WM_WINDOW_TYPE_DESKTOP",
+      "_NET_WM_WINDOW_TYPE_MENU",         "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
+      "_NET_WM_WINDOW_TYPE_POPUP_MENU",   "_NET_WM_WINDOW_TYPE_TOOLTIP",
+      "_NET_WM_WINDOW_TYPE_NOTIFICATION", "_NET_WM_WINDOW_TYPE_DIALOG",
+      "_NET_WM_WINDOW_TYPE_UTILITY",      "_NET_WM_WINDOW_TYPE_TOOLBAR",
+      "_NET_WM_WINDOW_TYPE_SPLASH",       "_NET_WM_WINDOW_TYPE_DND",
+      "_NET_WM_WINDOW_TYPE_COMBO",
+  };
+  const auto browser = Managed({.rect = {10, 20, 590, 460},
+                                .title = "Glimfield - Chromium",
+                                .instance = "chromium",
+                                .className = "Chromium",
+                                .type = "_NET_WM_WINDOW_TYPE_NORMAL"});
+  std::vector<std::unique_ptr<TestWindow>> windows;
+  for (const char* type : excluded) {
+    windows.push_back(Make({.rect = {20, 30, 620, 470}, .title = type, .type = type}));
+  }
+  // The manager handles requests in order: once this window is shown, so are the others.
+  const auto normal = Managed({.rect = {10, 30, 110, 130}, .type = "_NET_WM_WINDOW_TYPE_NORMAL"});
+
+  const std::vector<WindowHandle> listed = Windows().EnumWindows();
+  EXPECT_TRUE(Lists(listed, normal->Handle()));
+  EXPECT_TRUE(Lists(listed, browser->Handle()));
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    SCOPED_TRACE(excluded[i]);
+    EXPECT_FALSE(Lists(listed, windows[i]->Handle()));
+  }
+  std::vector<WindowHandle> candidates;
+  EnumCandidateWindows(Windows(), candidates);
+  ASSERT_FALSE(candidates.empty());
+  EXPECT_EQ(candidates.front(), browser->Handle());
+}
+
+// ---------------------------------------------------------------------------------------------
+// With openbox only: activation and the EWMH lists.
+
+class X11WindowQueriesTest : public DesktopSuite {};
+
+INSTANTIATE_TEST_SUITE_P(Openbox, X11WindowQueriesTest, ::testing::Values(WindowManager::kOpenbox),
+                         ManagerName);
+
+TEST_P(X11WindowQueriesTest, ChildWindowsAndOwnersFollowTheApplicationsTree) {
   const auto parent = Managed({.rect = {50, 60, 350, 260}});
   const auto first = Make({.rect = {0, 0, 40, 40}, .parent = parent->Id()});
   const auto grandchild = Make({.rect = {5, 5, 20, 20}, .parent = first->Id()});
@@ -231,7 +299,7 @@ TEST_F(X11WindowQueriesTest, ChildWindowsAndOwnersFollowTheApplicationsTree) {
   }
 }
 
-TEST_F(X11WindowQueriesTest, TheDesktopWindowIsTheRoot) {
+TEST_P(X11WindowQueriesTest, TheDesktopWindowIsTheRoot) {
   const WindowHandle desktop = Windows().GetDesktopWindow();
   EXPECT_EQ(desktop, Root());
   EXPECT_TRUE(Windows().IsWindow(desktop));
@@ -244,29 +312,7 @@ TEST_F(X11WindowQueriesTest, TheDesktopWindowIsTheRoot) {
   EXPECT_FALSE(Lists(Windows().EnumWindows(), desktop));
 }
 
-TEST_F(X11WindowQueriesTest, WindowsOfExcludedTypesAreNeverListed) {
-  const char* const excluded[] = {
-      "_NET_WM_WINDOW_TYPE_DOCK",         "_NET_WM_WINDOW_TYPE_DESKTOP",
-      "_NET_WM_WINDOW_TYPE_MENU",         "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU",
-      "_NET_WM_WINDOW_TYPE_POPUP_MENU",   "_NET_WM_WINDOW_TYPE_TOOLTIP",
-      "_NET_WM_WINDOW_TYPE_NOTIFICATION",
-  };
-  std::vector<std::unique_ptr<TestWindow>> windows;
-  for (const char* type : excluded) {
-    windows.push_back(Make({.rect = {300, 300, 400, 400}, .title = type, .type = type}));
-  }
-  // The manager handles requests in order: once this window is shown, so are the others.
-  const auto normal = Managed({.rect = {10, 30, 110, 130}, .type = "_NET_WM_WINDOW_TYPE_NORMAL"});
-
-  const std::vector<WindowHandle> listed = Windows().EnumWindows();
-  EXPECT_TRUE(Lists(listed, normal->Handle()));
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    SCOPED_TRACE(excluded[i]);
-    EXPECT_FALSE(Lists(listed, windows[i]->Handle()));
-  }
-}
-
-TEST_F(X11WindowQueriesTest, TitlesAreUtf8) {
+TEST_P(X11WindowQueriesTest, TitlesAreUtf8) {
   struct Case {
     TestWindowParams params;
     std::string expected;
@@ -286,7 +332,7 @@ TEST_F(X11WindowQueriesTest, TitlesAreUtf8) {
   }
 }
 
-TEST_F(X11WindowQueriesTest, ClassNamesAreTheClassPartOfWmClass) {
+TEST_P(X11WindowQueriesTest, ClassNamesAreTheClassPartOfWmClass) {
   struct Case {
     std::string instance;
     std::string className;
@@ -304,7 +350,35 @@ TEST_F(X11WindowQueriesTest, ClassNamesAreTheClassPartOfWmClass) {
   }
 }
 
-TEST_F(X11WindowQueriesTest, HandlesThatNameNoWindowAnswerAsMissing) {
+// The browsers whose zoom Ctrl+0 resets, known by the class part of WM_CLASS as they set it on
+// X11; the instance part never decides.
+TEST_P(X11WindowQueriesTest, BrowsersAreRecognisedByTheClassPartOfWmClass) {
+  struct Case {
+    std::string instance;
+    std::string className;
+    bool recognised;
+  };
+  const Case cases[] = {
+      {"chromium", "Chromium", true},
+      {"epiphany", "Epiphany", true},
+      {"org.gnome.Epiphany", "Org.gnome.Epiphany", true},
+      {"Navigator", "librewolf", true},
+      {"Navigator", "LibreWolf", true},
+      {"falkon", "Falkon", true},
+      {"qutebrowser", "qutebrowser", true},
+      {"Navigator", "Tor Browser", true},
+      {"Navigator", "floorp", true},
+      {"xterm", "XTerm", false},
+      {"librewolf", "Mousepad", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.instance + ", " + c.className);
+    const auto window = Make({.instance = c.instance, .className = c.className, .map = false});
+    EXPECT_EQ(IsRecognisedBrowser(Windows(), window->Handle()), c.recognised);
+  }
+}
+
+TEST_P(X11WindowQueriesTest, HandlesThatNameNoWindowAnswerAsMissing) {
   auto gone = Managed({.rect = {10, 30, 210, 230}});
   const WindowHandle destroyed = gone->Handle();
   gone->Destroy();
@@ -327,8 +401,8 @@ TEST_F(X11WindowQueriesTest, HandlesThatNameNoWindowAnswerAsMissing) {
   }
 }
 
-TEST_F(X11WindowQueriesTest, WindowsDestroyedDuringWalksAnswerHarmlessly) {
-  const browser_test::XDisplay other(s_desktop->Name(), std::chrono::milliseconds(5000));
+TEST_P(X11WindowQueriesTest, WindowsDestroyedDuringWalksAnswerHarmlessly) {
+  const browser_test::XDisplay other(Desktop().Name(), std::chrono::milliseconds(5000));
   ASSERT_TRUE(other.IsOpen());
   std::atomic<bool> stop = false;
   std::thread churn([&] {
@@ -356,12 +430,12 @@ TEST_F(X11WindowQueriesTest, WindowsDestroyedDuringWalksAnswerHarmlessly) {
 // ---------------------------------------------------------------------------------------------
 // Without a window manager: the root's children are the top-level windows.
 
-class X11WindowQueriesWithoutManagerTest : public DesktopSuite {
- protected:
-  static void SetUpTestSuite() { StartDesktop(false); }
-};
+class X11WindowQueriesWithoutManagerTest : public DesktopSuite {};
 
-TEST_F(X11WindowQueriesWithoutManagerTest, ListsMappedRootChildrenTopmostFirst) {
+INSTANTIATE_TEST_SUITE_P(NoManager, X11WindowQueriesWithoutManagerTest,
+                         ::testing::Values(WindowManager::kNone), ManagerName);
+
+TEST_P(X11WindowQueriesWithoutManagerTest, ListsMappedRootChildrenTopmostFirst) {
   const auto a = Make({.rect = {10, 30, 210, 230}, .title = "a"});
   const auto b = Make({.rect = {40, 60, 240, 260}, .title = "b"});
   const auto hidden = Make({.rect = {40, 60, 240, 260}, .title = "hidden", .map = false});
@@ -376,7 +450,7 @@ TEST_F(X11WindowQueriesWithoutManagerTest, ListsMappedRootChildrenTopmostFirst) 
   EXPECT_FALSE(Windows().IsWindowVisible(hidden->Handle()));
 }
 
-TEST_F(X11WindowQueriesWithoutManagerTest, RectangleIsTheWindowsOwnAndPointsFindIt) {
+TEST_P(X11WindowQueriesWithoutManagerTest, RectangleIsTheWindowsOwnAndPointsFindIt) {
   const auto window = Make({.rect = {100, 120, 400, 320}, .title = "plain"});
   Rect rect;
   ASSERT_TRUE(Windows().GetWindowRect(window->Handle(), rect));
@@ -386,7 +460,62 @@ TEST_F(X11WindowQueriesWithoutManagerTest, RectangleIsTheWindowsOwnAndPointsFind
   EXPECT_EQ(Windows().WindowFromPoint({400, 320}), Root());
 }
 
-TEST_F(X11WindowQueriesWithoutManagerTest, ForegroundIsTheWindowWithTheFocus) {
+// The frame extents are kept between calls: every change another program makes in between,
+// to the extents or to the window, shows in the very next rectangle, and a window that has
+// gone answers false.
+TEST_P(X11WindowQueriesWithoutManagerTest, RectangleFollowsEveryChangeOfTheFrameAndWindow) {
+  const auto window = Make({.rect = {100, 120, 400, 320}, .title = "framed"});
+  const auto other = Make({.rect = {10, 20, 60, 70}, .title = "other"});
+  const Atom extents = XInternAtom(X(), "_NET_FRAME_EXTENTS", False);
+  const auto announce = [&](std::vector<long> values) {
+    XChangeProperty(X(), window->Id(), extents, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values.data()),
+                    static_cast<int>(values.size()));
+  };
+  struct Step {
+    std::string name;
+    std::function<void()> change;
+    Rect expected;
+  };
+  const Step steps[] = {
+      {"no frame", [] {}, {100, 120, 400, 320}},
+      {"a frame announced",
+       [&] {
+         announce({1, 2, 20, 3});
+       },
+       {99, 100, 402, 323}},
+      {"the frame changed",
+       [&] {
+         announce({4, 4, 4, 4});
+       },
+       {96, 116, 404, 324}},
+      {"the window moved", [&] { XMoveWindow(X(), window->Id(), 50, 60); }, {46, 56, 354, 264}},
+      {"another window asked about meanwhile",
+       [&] {
+         Rect ignored;
+         Windows().GetWindowRect(other->Handle(), ignored);
+         announce({0, 0, 10, 0});
+       },
+       {50, 50, 350, 260}},
+      {"the frame withdrawn",
+       [&] { XDeleteProperty(X(), window->Id(), extents); },
+       {50, 60, 350, 260}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    XSync(X(), False);
+    Rect rect;
+    ASSERT_TRUE(Windows().GetWindowRect(window->Handle(), rect));
+    EXPECT_EQ(rect, step.expected);
+  }
+  window->Destroy();
+  XSync(X(), False);
+  Rect rect;
+  EXPECT_FALSE(Windows().GetWindowRect(window->Handle(), rect));
+}
+
+TEST_P(X11WindowQueriesWithoutManagerTest, ForegroundIsTheWindowWithTheFocus) {
   const auto a = Make({.rect = {10, 30, 210, 230}, .title = "a"});
   const auto b = Make({.rect = {40, 60, 240, 260}, .title = "b"});
   EXPECT_TRUE(Windows().SetForegroundWindow(a->Handle()));

@@ -2,11 +2,12 @@
 // prints what it found; --play plays until the asked number of games, the asked time, Ctrl-C,
 // or until play stops by itself, printing each new status text and, last, the statistics.
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,21 +18,31 @@
 #include "settings/config.h"
 #include "settings/portable_profile_file.h"
 #include "settings/program_options.h"
+#include "tools/tessaro_play/game_finder.h"
 #include "tools/tessaro_play/hint_report.h"
 #include "tools/tessaro_play/runner_options.h"
 
 namespace {
 
-constexpr std::uint32_t kLookInterval = 250;  // between looks while finding the game
-constexpr std::uint32_t kFindTime = 15000;    // the zoom reset alone waits three seconds
 constexpr std::uint32_t kSupervisionTick = 200;
+constexpr int kWrongCommandLine = 2;
+constexpr int kKilledBySignalBase = 128;  // the shell's status for a program a signal ended
 
-std::atomic<bool> s_interrupted{false};
+// The signal that asked the program to stop, or 0.
+volatile std::sig_atomic_t s_stopSignal = 0;
 
 // The first Ctrl-C stops play in order; a second one ends the program at once.
 void OnInterrupt(int signal) {
-  s_interrupted = true;
+  s_stopSignal = signal;
   std::signal(signal, SIG_DFL);
+}
+
+bool StopRequested() { return s_stopSignal != 0; }
+
+// The status a stop by signal ends with, as if the signal had ended the program (130 for
+// Ctrl-C); otherwise the given one.
+int ExitStatus(int status) {
+  return StopRequested() ? kKilledBySignalBase + static_cast<int>(s_stopSignal) : status;
 }
 
 void ApplyOverrides(const RunnerOptions& runner, ProgramOptions& options) {
@@ -42,35 +53,23 @@ void ApplyOverrides(const RunnerOptions& runner, ProgramOptions& options) {
   if (runner.useScan) options.WildBingosOnly = *runner.useScan;
 }
 
-// Looks at the game without acting until the play field is read or the time is up, as the
-// hint timer does while automatic play is off; whether the play field was read.
-bool LookUntilPlayFieldRead(CGlimfieldBoard& board, ThreadsAndTime& time) {
-  board.m_mayAct = false;
-  const std::uint32_t start = time.GetTickCount();
-  while (!s_interrupted && time.GetTickCount() - start < kFindTime) {
-    if (board.PlanAndPlay(true) && board.m_inGame) return true;
-    time.Sleep(kLookInterval);
-  }
-  return false;
+// A move of the pointer by nothing: refused only when the display takes no synthesised input
+// at all (an X server without the XTest extension).
+void WarnWhenInputIsRefused(Input& input) {
+  InputEvent stayPut;
+  stayPut.flags = kMouseMove;
+  if (input.SendInput(stayPut)) return;
+  std::cerr << "tessaro-play: warning: the display has no XTest extension; Tessaro's clicks and "
+               "keys will do nothing\n";
 }
 
-// Looks without acting until the game is located on any screen of it.
-bool LookUntilLocated(CGlimfieldBoard& board, ThreadsAndTime& time) {
-  board.m_mayAct = false;
-  const std::uint32_t start = time.GetTickCount();
-  while (!s_interrupted && time.GetTickCount() - start < kFindTime) {
-    if (board.FindGame() && board.ReadBoard()) return true;
-    if (board.m_screen.GetAnchor() != Point{0, 0}) return true;
-    time.Sleep(kLookInterval);
-  }
-  return false;
-}
-
-int RunHint(CGlimfieldBoard& board, ThreadsAndTime& time) {
-  const bool read = LookUntilPlayFieldRead(board, time);
+// The hint report goes to standard output; notes go to standard error to keep it clean.
+int RunHint(CGlimfieldBoard& board, const Platform& platform) {
+  GameFinder finder(board, platform, std::cerr, StopRequested);
+  const bool read = finder.LookUntilPlayFieldRead();
   std::lock_guard lock(board.m_lock);
   std::cout << HintReport(board) << std::flush;
-  return read ? 0 : 1;
+  return ExitStatus(read ? 0 : 1);
 }
 
 void PrintStatistics(const Board& board) {
@@ -78,35 +77,38 @@ void PrintStatistics(const Board& board) {
             << std::endl;
 }
 
+bool LimitReached(const Board& board, const RunnerOptions& runner,
+                  std::chrono::steady_clock::time_point start) {
+  if (runner.games > 0 && board.m_games >= runner.games) return true;
+  return runner.seconds > 0 &&
+         std::chrono::steady_clock::now() - start >= std::chrono::seconds(runner.seconds);
+}
+
 int RunPlay(CGlimfieldBoard& board, const Platform& platform, const RunnerOptions& runner) {
-  if (!LookUntilLocated(board, platform.time)) {
+  GameFinder finder(board, platform, std::cout, StopRequested);
+  if (!finder.LookUntilLocated()) {
     std::cout << board.GetStatusText() << std::endl;
     PrintStatistics(board);
-    return 1;
+    return ExitStatus(1);
   }
   PlaySupervisor supervisor(platform);
   const auto start = std::chrono::steady_clock::now();
   board.m_autoPlay = 1;
   board.StartAutoPlay();
   std::string shown;
-  while (!s_interrupted) {
+  while (!StopRequested()) {
     platform.time.Sleep(kSupervisionTick);
     const int passes = board.m_passCount.exchange(0);
     if (const std::string status = board.GetStatusText(); status != shown) {
       std::cout << status << std::endl;
       shown = status;
     }
-    if (supervisor.MustStop(board, passes)) break;
-    if (runner.games > 0 && board.m_games >= runner.games) break;
-    if (runner.seconds > 0 &&
-        std::chrono::steady_clock::now() - start >= std::chrono::seconds(runner.seconds)) {
-      break;
-    }
+    if (supervisor.MustStop(board, passes) || LimitReached(board, runner, start)) break;
   }
   board.StopAutoPlay(true);
   board.m_autoPlay = 0;
   PrintStatistics(board);
-  return 0;
+  return ExitStatus(0);
 }
 
 }  // namespace
@@ -116,19 +118,24 @@ int main(int argc, char** argv) {
   const std::optional<RunnerOptions> runner =
       ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!runner) {
-    std::cerr << "tessaro-play: " << error << "\n" << kRunnerUsage;
-    return 2;
+    std::cerr << "tessaro-play: " << error << " (tessaro-play --help shows the usage)\n";
+    return kWrongCommandLine;
+  }
+  if (runner->help) {
+    std::cout << kRunnerUsage;
+    return 0;
   }
   const std::unique_ptr<X11Platform> x11 =
       X11Platform::Open({.displayName = runner->display}, error);
   if (!x11) {
     std::cerr << "tessaro-play: " << error << "\n";
-    return 2;
+    return kWrongCommandLine;
   }
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
   const Platform platform = x11->GetPlatform();
+  WarnWhenInputIsRefused(platform.input);
   CGlimfieldBoard board(platform);
   PortableProfileFile profile;
   const CConfig config =
@@ -139,6 +146,6 @@ int main(int argc, char** argv) {
   ApplyOptionsToBoard(options, board);
   board.m_playPeriod = static_cast<std::uint32_t>(options.PlaySpeed);
 
-  if (runner->mode == RunnerOptions::Mode::Hint) return RunHint(board, platform.time);
+  if (runner->mode == RunnerOptions::Mode::Hint) return RunHint(board, platform);
   return RunPlay(board, platform, *runner);
 }

@@ -8,6 +8,7 @@
 struct RunnerOptions {
   enum class Mode { Hint, Play };
   Mode mode = Mode::Hint;
+  bool help = false;     // --help: print the usage and do nothing else
   int games = 0;         // stop after this many counted games; 0 for no limit
   int seconds = 0;       // stop after this long; 0 for no limit
   std::string display;   // the X display; empty for $DISPLAY
@@ -20,8 +21,9 @@ struct RunnerOptions {
   std::optional<int> useScan;
 };
 
-// Reads the arguments after the program's name; nothing, with the reason in error, when they
-// make no sense.
+// Reads the arguments after the program's name, each value option as "--name value" or
+// "--name=value"; "--help" anywhere before an error asks for the usage alone. Nothing, with a
+// one-line reason in error, when the arguments make no sense.
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& arguments,
                                                 std::string& error);
 
