@@ -1,5 +1,6 @@
 #include "platform/x11/x11_process_setup.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,7 +9,7 @@
 
 namespace {
 
-std::atomic_flag g_connectionLost = ATOMIC_FLAG_INIT;
+std::atomic_flag s_connectionLost = ATOMIC_FLAG_INIT;
 
 void WriteToStandardError(const std::string& text) {
   std::size_t written = 0;
@@ -22,7 +23,7 @@ void WriteToStandardError(const std::string& text) {
 // The first thread to notice says so and ends the process; any other one waits for that end
 // instead of writing a second message or running exit handlers on a half-dead program.
 [[noreturn]] void ReportLostConnectionAndEnd(Display* display) {
-  if (!g_connectionLost.test_and_set()) {
+  if (!s_connectionLost.test_and_set()) {
     const char* name = display != nullptr ? DisplayString(display) : nullptr;
     WriteToStandardError(std::string("tessaro: lost the connection to the X display ") +
                          (name != nullptr ? name : "") + "\n");
@@ -35,12 +36,25 @@ int OnIoError(Display* display) { ReportLostConnectionAndEnd(display); }
 
 void OnIoErrorExit(Display* display, void* /*unused*/) { ReportLostConnectionAndEnd(display); }
 
+// Writing to the socket of a server that has gone raises SIGPIPE, whose default action would
+// end the program before Xlib sees the error and calls the handler above; ignored, the write
+// fails and the handler reports it. A handler the program installed itself is kept.
+void IgnoreBrokenPipes() {
+  struct sigaction current {};
+  if (sigaction(SIGPIPE, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+}
+
 }  // namespace
 
 void PrepareXlibForThisProcess() {
   static std::once_flag prepared;
   std::call_once(prepared, [] {
     XInitThreads();
+    IgnoreBrokenPipes();
     XSetIOErrorHandler(OnIoError);
   });
 }

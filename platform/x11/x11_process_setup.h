@@ -7,7 +7,9 @@
 // - a handler for a lost connection (the X server gone or killed), which Xlib offers no way
 //   back from: it writes one line naming the display to standard error and ends the process
 //   at once with a non-zero status, whichever thread noticed first. Protocol errors stay with
-//   X11ErrorTrap.
+//   X11ErrorTrap;
+// - SIGPIPE ignored unless the program handles it itself, so that writing to a server that has
+//   gone fails into that handler instead of killing the process.
 // Safe to call more than once and from any thread; must come before any other Xlib call.
 void PrepareXlibForThisProcess();
 
