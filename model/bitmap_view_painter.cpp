@@ -12,11 +12,6 @@ constexpr int kPixelBytes = 4;
 
 Rect Bounds(Size size) { return {0, 0, size.width, size.height}; }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
 // A pixel as it lies in memory: blue, green, red, unused.
 std::array<std::byte, kPixelBytes> PixelBytes(PackedColour colour) {
   return {static_cast<std::byte>(BlueOf(colour)), static_cast<std::byte>(GreenOf(colour)),
@@ -52,7 +47,7 @@ int AlignedTop(const Rect& rect, int height, unsigned format) {
 }  // namespace
 
 void BitmapViewPainter::FillRect(const Rect& rect, PackedColour colour) {
-  const Rect clipped = Intersection(rect, Bounds(m_target.GetSize()));
+  const Rect clipped = rect.Intersect(Bounds(m_target.GetSize()));
   if (clipped.IsEmpty()) return;
   const std::array<std::byte, kPixelBytes> pixel = PixelBytes(colour);
   for (int y = clipped.top; y < clipped.bottom; ++y) {
@@ -67,12 +62,11 @@ void BitmapViewPainter::FillRect(const Rect& rect, PackedColour colour) {
 // black.
 void BitmapViewPainter::CopyPicture(const CExtBitmap& picture, Point dest, Point source,
                                     Size size) {
-  const Rect target = Intersection({dest.x, dest.y, dest.x + size.width, dest.y + size.height},
-                                   Bounds(m_target.GetSize()));
+  const Rect target = Rect{dest.x, dest.y, dest.x + size.width, dest.y + size.height}.Intersect(
+      Bounds(m_target.GetSize()));
   if (target.IsEmpty()) return;
   const Point shift{source.x - dest.x, source.y - dest.y};
-  const Rect inPicture = Intersection(
-      target,
+  const Rect inPicture = target.Intersect(
       {-shift.x, -shift.y, picture.GetSize().width - shift.x, picture.GetSize().height - shift.y});
   for (int y = target.top; y < target.bottom; ++y) {
     std::span<std::byte> row = m_target.MutableRow(y);

@@ -32,5 +32,11 @@ struct Rect {
   constexpr bool Contains(Point p) const {
     return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
   }
+  // The part that lies in both; empty (IsEmpty) when they do not meet.
+  constexpr Rect Intersect(const Rect& other) const {
+    return {left > other.left ? left : other.left, top > other.top ? top : other.top,
+            right < other.right ? right : other.right,
+            bottom < other.bottom ? bottom : other.bottom};
+  }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

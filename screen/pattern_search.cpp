@@ -78,9 +78,7 @@ CExtBitmap GrabWindowRegion(const Platform& platform, const Rect& windowRect,
   if (area.IsEmpty()) return {};
   // The window's area as CaptureWindowArea reads it, right and bottom edges included.
   const Rect windowArea{0, 0, windowRect.Width() + 1, windowRect.Height() + 1};
-  const Rect shown{std::max(area.left, windowArea.left), std::max(area.top, windowArea.top),
-                   std::min(area.right, windowArea.right),
-                   std::min(area.bottom, windowArea.bottom)};
+  const Rect shown = area.Intersect(windowArea);
   CExtBitmap grab;
   if (!shown.IsEmpty()) {
     int bitsPerPixel = 0;

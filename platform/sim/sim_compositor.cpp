@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0;
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
 // The output buffer of one composition: the pixels of target, top row first.
 class Canvas {
  public:
@@ -68,11 +63,11 @@ class Canvas {
 
 std::vector<std::uint32_t> ComposeScene(const SimScene& scene, const Rect& rect) {
   Canvas canvas(rect);
-  const Rect visible = Intersection(rect, {0, 0, scene.screen.width, scene.screen.height});
+  const Rect visible = rect.Intersect({0, 0, scene.screen.width, scene.screen.height});
   if (visible.IsEmpty()) return canvas.Take();
   canvas.Fill(visible, scene.background);
   for (const SimLayer& layer : scene.layers) {
-    const Rect area = Intersection(layer.rect, visible);
+    const Rect area = layer.rect.Intersect(visible);
     if (area.IsEmpty()) continue;
     if (layer.painter) {
       canvas.Paint(layer, area);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/x11/x11_geometry.h"
 #include "platform/x11/x11_process_setup.h"
 
 namespace {
@@ -34,15 +35,7 @@ X11Connection::X11Connection(std::unique_ptr<Display, Closer> display)
     : m_display(std::move(display)), m_atoms(X11Atoms::Intern(m_display.get())) {}
 
 Size X11Connection::ScreenSize() const {
-  Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  if (XGetGeometry(Get(), Root(), &root, &x, &y, &width, &height, &border, &depth) == 0) {
-    return {DisplayWidth(Get(), ScreenNumber()), DisplayHeight(Get(), ScreenNumber())};
-  }
-  return {static_cast<int>(width), static_cast<int>(height)};
+  const std::optional<X11Geometry> root = GetGeometry(Get(), Root());
+  if (!root) return {DisplayWidth(Get(), ScreenNumber()), DisplayHeight(Get(), ScreenNumber())};
+  return {static_cast<int>(root->width), static_cast<int>(root->height)};
 }

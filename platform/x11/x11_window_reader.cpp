@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/x11/x11_geometry.h"
 #include "platform/x11/x11_images.h"
 #include "platform/x11/x11_properties.h"
 
@@ -139,21 +140,14 @@ std::optional<Rect> X11WindowReader::OuterRect(Window window, X11FrameExtents& f
 std::optional<Rect> X11WindowReader::BorderRect(Window window) const {
   // The geometry alone is one trip to the server; the attributes would be two.
   if (window == 0) return std::nullopt;
-  Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  if (XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth) == 0) {
-    return std::nullopt;
-  }
+  const std::optional<X11Geometry> geometry = GetGeometry(m_display, window);
+  if (!geometry) return std::nullopt;
   const std::optional<Point> origin = RootOrigin(window);
   if (!origin) return std::nullopt;
-  const int frame = static_cast<int>(border);
-  return Rect{origin->x - frame, origin->y - frame, origin->x + static_cast<int>(width) + frame,
-              origin->y + static_cast<int>(height) + frame};
+  const int frame = static_cast<int>(geometry->border);
+  return Rect{origin->x - frame, origin->y - frame,
+              origin->x + static_cast<int>(geometry->width) + frame,
+              origin->y + static_cast<int>(geometry->height) + frame};
 }
 
 bool X11WindowReader::IsManaged(Window window) const {

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "tests/browser/child_process.h"
+#include "tests/browser/runner_session.h"
 #include "tests/browser/temp_dir.h"
 
 namespace browser_test {
@@ -37,13 +35,6 @@ kill -INT "$runner"
 wait "$runner"
 )";
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(TessaroPlayExitTest, CtrlCPrintsTheCountsAndExits130AndAMissingXTestIsNamed) {
   const struct {
     const char* serverArguments;
@@ -60,10 +51,7 @@ TEST(TessaroPlayExitTest, CtrlCPrintsTheCountsAndExits130AndAMissingXTestIsNamed
                          .environment = {"DISPLAY=", "WAYLAND_DISPLAY="},
                          .outputPath = output});
     ASSERT_TRUE(runner.Started());
-    const auto deadline = std::chrono::steady_clock::now() + kEndTimeout;
-    while (runner.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    WaitUntil([&] { return !runner.IsRunning(); }, kEndTimeout);
     ASSERT_FALSE(runner.IsRunning()) << ReadFile(output);
     const int status = runner.Stop();
     const std::string printed = ReadFile(output);

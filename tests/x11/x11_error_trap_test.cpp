@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/x11/x11_error_trap.h"
+#include "platform/x11/x11_geometry.h"
 #include "tests/x11/x11_test_desktop.h"
 
 namespace x11_test {
@@ -52,14 +53,7 @@ class X11ErrorTrapTest : public ::testing::Test {
 std::unique_ptr<TestDesktop> X11ErrorTrapTest::s_desktop;
 
 bool GeometryOf(Display* display, Window window) {
-  Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  return XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) != 0;
+  return GetGeometry(display, window).has_value();
 }
 
 TEST_F(X11ErrorTrapTest, EveryFailedRequestIsCaughtAndNoneReportedLater) {
