@@ -59,6 +59,14 @@ class ThreadsAndTime {
   virtual std::uint32_t GetTickCount() const = 0;
   virtual void Sleep(std::uint32_t milliseconds) = 0;
 
+  // The wall clock in whole seconds since 1970. Only differences are used (the play clock), so
+  // the time zone does not matter. The default reads the system's clock; a simulated clock
+  // overrides it.
+  virtual std::int64_t GetSystemTimeSeconds() const {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  }
+
   // Waits until the event is set, at most the given time, and consumes the signal. The default
   // waits in real time; a simulated clock overrides it.
   virtual WaitResult WaitForSingleObject(AutoResetEvent& event, std::uint32_t milliseconds) {

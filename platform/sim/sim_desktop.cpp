@@ -435,6 +435,11 @@ std::uint32_t SimDesktop::GetTickCount() const {
 
 void SimDesktop::Sleep(std::uint32_t milliseconds) { AdvanceClock(milliseconds); }
 
+std::int64_t SimDesktop::GetSystemTimeSeconds() const {
+  std::lock_guard lock(m_mutex);
+  return m_clock.WallClockSeconds();
+}
+
 WaitResult SimDesktop::WaitForSingleObject(AutoResetEvent& event, std::uint32_t milliseconds) {
   if (event.TryConsume()) return WaitResult::Signalled;
   AdvanceClock(milliseconds);

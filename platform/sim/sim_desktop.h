@@ -114,6 +114,7 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
   // timeout and the wait times out.
   std::uint32_t GetTickCount() const override;
   void Sleep(std::uint32_t milliseconds) override;
+  std::int64_t GetSystemTimeSeconds() const override;
   WaitResult WaitForSingleObject(AutoResetEvent& event, std::uint32_t milliseconds) override;
 
  private:

@@ -11,20 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "automation/play_supervisor.h"
+#include "app/main_window_logic.h"
+#include "app/tick_scheduler.h"
 #include "model/glimfield_board.h"
 #include "platform/x11/x11_platform.h"
 #include "settings/apply_options.h"
 #include "settings/config.h"
 #include "settings/portable_profile_file.h"
 #include "settings/program_options.h"
+#include "tools/tessaro_play/console_surface.h"
 #include "tools/tessaro_play/game_finder.h"
 #include "tools/tessaro_play/hint_report.h"
 #include "tools/tessaro_play/runner_options.h"
 
 namespace {
 
-constexpr std::uint32_t kSupervisionTick = 200;
 constexpr int kWrongCommandLine = 2;
 constexpr int kKilledBySignalBase = 128;  // the shell's status for a program a signal ended
 
@@ -84,29 +85,27 @@ bool LimitReached(const Board& board, const RunnerOptions& runner,
          std::chrono::steady_clock::now() - start >= std::chrono::seconds(runner.seconds);
 }
 
-int RunPlay(CGlimfieldBoard& board, const Platform& platform, const RunnerOptions& runner) {
+// Plays as the main window's Start button does, with the window's own timers and rules (the
+// play clock, the play-time limit, the game kept in front, the stops by themselves), until
+// play stops, the asked games or time are reached, or Ctrl-C.
+int RunPlay(CGlimfieldBoard& board, const Platform& platform, ProgramOptions& options,
+            const RunnerOptions& runner) {
   GameFinder finder(board, platform, std::cout, StopRequested);
   if (!finder.LookUntilLocated()) {
     std::cout << board.GetStatusText() << std::endl;
     PrintStatistics(board);
     return ExitStatus(1);
   }
-  PlaySupervisor supervisor(platform);
+  ConsoleSurface surface(std::cout);
+  TickScheduler timers(platform.time);
+  MainWindowLogic logic(board, platform, options, surface, timers);
   const auto start = std::chrono::steady_clock::now();
-  board.m_autoPlay = 1;
-  board.StartAutoPlay();
-  std::string shown;
-  while (!StopRequested()) {
-    platform.time.Sleep(kSupervisionTick);
-    const int passes = board.m_passCount.exchange(0);
-    if (const std::string status = board.GetStatusText(); status != shown) {
-      std::cout << status << std::endl;
-      shown = status;
-    }
-    if (supervisor.MustStop(board, passes) || LimitReached(board, runner, start)) break;
-  }
-  board.StopAutoPlay(true);
-  board.m_autoPlay = 0;
+  logic.StartMonitoring();
+  logic.OnStartStop();
+  timers.Run(
+      [&](int id) { logic.OnTimer(id); }, TickScheduler::kLongestRun,
+      [&] { return StopRequested() || !logic.IsRunning() || LimitReached(board, runner, start); });
+  if (logic.IsRunning()) logic.OnStartStop();
   PrintStatistics(board);
   return ExitStatus(0);
 }
@@ -144,8 +143,7 @@ int main(int argc, char** argv) {
   ProgramOptions options = LoadOptions(config);
   ApplyOverrides(*runner, options);
   ApplyOptionsToBoard(options, board);
-  board.m_playPeriod = static_cast<std::uint32_t>(options.PlaySpeed);
 
   if (runner->mode == RunnerOptions::Mode::Hint) return RunHint(board, platform);
-  return RunPlay(board, platform, *runner);
+  return RunPlay(board, platform, options, *runner);
 }
