@@ -37,7 +37,7 @@ void CSkinDialog::LoadButtonPictures() {
 bool CSkinDialog::SetText(int index, const char* text, bool redraw) {
   if (!IsLineIndex(index)) return false;
   m_text[LineOf(index)] = text != nullptr ? text : "";
-  if (redraw) update(ToQRect(m_textRect[LineOf(index)]));
+  if (redraw) update(ToQRect(m_textRect[LineOf(index)]).translated(0, m_clientTop));
   return true;
 }
 
@@ -56,12 +56,20 @@ void CSkinDialog::SetExpanded(bool expanded) {
   update();
 }
 
+void CSkinDialog::SetClientTop(int top) {
+  if (m_clientTop == top) return;
+  m_clientTop = top;
+  if (height() > top) LayOutClient(width(), height() - top);
+  update();
+}
+
 void CSkinDialog::paintEvent(QPaintEvent*) {
   if (!m_textFont) SetTextFont("Arial", 10, false, false);
   QPainter qpainter(this);
+  qpainter.translate(0, m_clientTop);
   QtViewPainter painter(qpainter, m_pictures);
   const Point source{0, m_bExpanded ? 0 : m_nCollapseOffset};
-  painter.CopyPicture(m_skin, {0, 0}, source, {width(), height()});
+  painter.CopyPicture(m_skin, {0, 0}, source, {width(), height() - m_clientTop});
   painter.SelectFont(*m_textFont);
   painter.SetTextColour(kSkinTextColour);
   for (std::size_t line = 0; line < m_text.size(); ++line) {
@@ -71,9 +79,12 @@ void CSkinDialog::paintEvent(QPaintEvent*) {
 
 void CSkinDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  const int w = event->size().width();
-  const int h = event->size().height();
+  const int h = event->size().height() - m_clientTop;
   if (h <= 0) return;
+  LayOutClient(event->size().width(), h);
+}
+
+void CSkinDialog::LayOutClient(int w, int h) {
   m_rcClient = {0, 0, w, h};
   m_textRect[0] = {9, h - 18, w - 60, h};
   m_textRect[1] = {158, h - 20, w, h - 2};

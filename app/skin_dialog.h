@@ -23,6 +23,10 @@ inline constexpr int kDefaultCollapseOffset = 224;
 // picture buttons (Show Hint, Play Hint, Start and Collapse) as children. The expanded window
 // shows the skin from its top row, the collapsed one from m_nCollapseOffset rows down. Where
 // the buttons sit is the owner's choice.
+//
+// The client area is the part of the widget below ClientTop() rows (a menu bar's place, 0
+// unless the owner sets it); the skin, the text lines and ClientRect() are in its coordinates,
+// with (0, 0) at the client area's top-left corner.
 class CSkinDialog : public QDialog {
   Q_OBJECT
 
@@ -48,6 +52,11 @@ class CSkinDialog : public QDialog {
   int CollapseOffset() const { return m_nCollapseOffset; }
   // The client rectangle at the last resize with a height.
   const Rect& ClientRect() const { return m_rcClient; }
+  // Where the client area starts, in rows from the widget's top; takes effect at once.
+  void SetClientTop(int top);
+  int ClientTop() const { return m_clientTop; }
+  // A point of the client area in the widget's own coordinates.
+  QPoint ClientToWidget(QPoint client) const { return client + QPoint(0, m_clientTop); }
   const CExtBitmap& Skin() const { return m_skin; }
 
   CBitmapBtn& StartButton() { return m_btnStart; }
@@ -70,9 +79,12 @@ class CSkinDialog : public QDialog {
   std::array<Rect, 2> m_textRect;
   Rect m_rcClient;
   std::optional<ViewFont> m_textFont;
+  int m_clientTop = 0;
 
  private:
   void LoadButtonPictures();
+  // Lays the text lines out for a client area of this size.
+  void LayOutClient(int w, int h);
 
   CExtBitmap m_skin;
   PictureCache m_pictures;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/layout.h"
+#include "game/renderer.h"
 #include "screen/colour.h"
 #include "screen/pattern_search.h"
 
@@ -49,6 +50,13 @@ std::string AreaDifference::Describe() const {
   text << count << " pixels differ; the first at game (" << first.x << ", " << first.y
        << "): expected " << Hex(expected) << ", shown " << Hex(actual);
   return text.str();
+}
+
+std::vector<std::uint32_t> RenderScene(const glimfield::Scene& scene) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(glimfield::kAreaWidth) *
+                                    glimfield::kAreaHeight);
+  glimfield::Render(scene, pixels);
+  return pixels;
 }
 
 std::vector<std::uint32_t> CutArea(const ScreenImage& screen, Point topLeft) {

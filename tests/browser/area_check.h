@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene.h"
 #include "platform/types.h"
 #include "tests/browser/x_capture.h"
 
@@ -25,6 +26,9 @@ struct AreaDifference {
 
   std::string Describe() const;
 };
+
+// The game area as the native game draws the scene (0x00RRGGBB, top row first).
+std::vector<std::uint32_t> RenderScene(const glimfield::Scene& scene);
 
 // Compares the kAreaWidth x kAreaHeight area at topLeft byte for byte with expected
 // (0x00RRGGBB, top row first).

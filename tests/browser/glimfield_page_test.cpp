@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "game/game.h"
-#include "game/renderer.h"
 #include "game/web/finished_game_json.h"
 #include "tests/browser/area_check.h"
 #include "tests/browser/game_in_browser.h"
@@ -38,13 +37,6 @@ constexpr milliseconds kZoomTimeout{6000};
 constexpr milliseconds kMatchTimeout{8000};
 constexpr milliseconds kPollInterval{100};
 constexpr int kMaxSteps = 40;
-
-std::vector<std::uint32_t> RenderScene(const glimfield::Scene& scene) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(glimfield::kAreaWidth) *
-                                    glimfield::kAreaHeight);
-  glimfield::Render(scene, pixels);
-  return pixels;
-}
 
 // The quick level of the test's seed with Connecting waited out: the Start screen.
 glimfield::Game StartedGame() {
@@ -153,25 +145,6 @@ class GlimfieldPageTest : public ::testing::Test {
                   << "glimfield_page_expected.ppm)";
   }
 
-  // Makes the step in the page with real input, at the place the anchor gave.
-  void ApplyInPage(const PlayStep& step) {
-    const int x = m_area->x + step.at.x;
-    const int y = m_area->y + step.at.y;
-    switch (step.kind) {
-      case PlayStep::Kind::Click: Click(Display(), x, y); break;
-      case PlayStep::Kind::RightClick: Click(Display(), x, y, kSecondaryButton); break;
-      case PlayStep::Kind::Chord:
-        MovePointer(Display(), x, y);
-        PressButton(Display(), kPrimaryButton);
-        PressButton(Display(), kSecondaryButton);
-        ReleaseButton(Display(), kPrimaryButton);
-        ReleaseButton(Display(), kSecondaryButton);
-        break;
-      case PlayStep::Kind::PauseKey: PressKeys(Display(), {"p"}); break;
-    }
-    MovePointerAway();
-  }
-
   GameInBrowser m_browser{{TESSARO_SOURCE_DIR "/scripts/serve-game", GLIMFIELD_PAGE_DIR}};
   std::chrono::steady_clock::time_point m_begin;
   std::optional<ScreenImage> m_screen;
@@ -210,7 +183,7 @@ TEST_F(GlimfieldPageTest, PlaysABoardToItsEndAsTheNativeGameDoesAndTheServerReco
     ASSERT_TRUE(next.has_value()) << "nothing to do on screen "
                                   << static_cast<int>(game.GetScene().screen);
     ApplyNatively(game, *next);
-    ApplyInPage(*next);
+    ApplyInPage(Display(), *m_area, *next);
     ExpectAreaShows(RenderScene(game.GetScene()), "after step " + std::to_string(step + 1));
     finished = game.TakeFinishedGame();
   }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tests/browser/x_input.h"
+
 namespace browser_test {
 
 namespace {
@@ -86,6 +88,24 @@ std::optional<PlayStep> PlayScript::NextInPlay(const Scene& scene) {
     return PlayStep{Kind::Click, *covered};
   }
   return std::nullopt;
+}
+
+void ApplyInPage(const XDisplay& display, ::Point area, const PlayStep& step) {
+  const int x = area.x + step.at.x;
+  const int y = area.y + step.at.y;
+  switch (step.kind) {
+    case PlayStep::Kind::Click: Click(display, x, y); break;
+    case PlayStep::Kind::RightClick: Click(display, x, y, kSecondaryButton); break;
+    case PlayStep::Kind::Chord:
+      MovePointer(display, x, y);
+      PressButton(display, kPrimaryButton);
+      PressButton(display, kSecondaryButton);
+      ReleaseButton(display, kPrimaryButton);
+      ReleaseButton(display, kSecondaryButton);
+      break;
+    case PlayStep::Kind::PauseKey: PressKeys(display, {"p"}); break;
+  }
+  MovePointer(display, display.Width() - 1, display.Height() - 1);
 }
 
 void ApplyNatively(glimfield::Game& game, const PlayStep& step) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "game/game.h"
+#include "platform/types.h"
+#include "tests/browser/x_display.h"
 
 // A short game of Glimfield planned from what the native game shows, so that the same steps
 // can be made in the page and natively and the two compared after each one. On the way to the
@@ -34,6 +36,10 @@ class PlayScript {
   int m_pauseKeys = 0;
   bool m_chorded = false;
 };
+
+// Makes the step in the page with real input, the game area's top-left corner being at area on
+// the screen; the pointer then rests in the screen's lower right corner, off the page.
+void ApplyInPage(const XDisplay& display, Point area, const PlayStep& step);
 
 // Makes the step in the native game as the page does, lets the screens that are waited out
 // pass, and takes the pointer off the game area.

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,49 @@ std::vector<XWindowId> ReadWindows(const XDisplay& display, XWindowId window, co
   return windows;
 }
 
+// Turns X errors into a flag while it lives, so that asking about a window that has just gone
+// fails quietly instead of ending the test program through Xlib's default handler.
+class ErrorTrap {
+ public:
+  explicit ErrorTrap(const XDisplay& display) : m_display(display) {
+    XSync(m_display.Get(), False);
+    s_failed = false;
+    m_previous = XSetErrorHandler(&ErrorTrap::Note);
+  }
+  ~ErrorTrap() { XSetErrorHandler(m_previous); }
+  ErrorTrap(const ErrorTrap&) = delete;
+  ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+  // Whether a request since the trap was set failed.
+  bool Failed() const {
+    XSync(m_display.Get(), False);
+    return s_failed;
+  }
+
+ private:
+  static int Note(Display*, XErrorEvent*) {
+    s_failed = true;
+    return 0;
+  }
+
+  static inline bool s_failed = false;
+  const XDisplay& m_display;
+  XErrorHandler m_previous = nullptr;
+};
+
+void SendToWindowManager(const XDisplay& display, XWindowId window, const char* message,
+                         std::initializer_list<long> data) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display.Get(), message, False);
+  event.xclient.format = 32;
+  std::copy(data.begin(), data.end(), event.xclient.data.l);
+  XSendEvent(display.Get(), display.Root(), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display.Get(), False);
+}
+
 std::string Title(const XDisplay& display, XWindowId window) {
   int items = 0;
   const Atom utf8 = XInternAtom(display.Get(), "UTF8_STRING", False);
@@ -76,16 +120,51 @@ XWindowId ActiveWindow(const XDisplay& display) {
 
 void RequestActivation(const XDisplay& display, XWindowId window) {
   constexpr long kSourceIsPager = 2;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display.Get(), "_NET_ACTIVE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = kSourceIsPager;
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display.Get(), display.Root(), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  SendToWindowManager(display, window, "_NET_ACTIVE_WINDOW", {kSourceIsPager, CurrentTime});
+}
+
+std::optional<Rect> ClientRectOnScreen(const XDisplay& display, XWindowId window) {
+  const ErrorTrap trap(display);
+  XWindowAttributes attributes{};
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  const bool known =
+      XGetWindowAttributes(display.Get(), window, &attributes) != 0 &&
+      XTranslateCoordinates(display.Get(), window, display.Root(), 0, 0, &x, &y, &child) != 0;
+  if (!known || trap.Failed()) return std::nullopt;
+  return Rect{x, y, x + attributes.width, y + attributes.height};
+}
+
+void MoveWindowTo(const XDisplay& display, XWindowId window, int x, int y) {
+  // A pager's move request (_NET_MOVERESIZE_WINDOW): the frame's top-left goes to the point.
+  constexpr long kNorthWestFromPagerWithXAndY = NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12;
+  SendToWindowManager(display, window, "_NET_MOVERESIZE_WINDOW",
+                      {kNorthWestFromPagerWithXAndY, x, y, 0, 0});
+}
+
+void MinimiseWindow(const XDisplay& display, XWindowId window) {
+  XIconifyWindow(display.Get(), window, DefaultScreen(display.Get()));
   XSync(display.Get(), False);
+}
+
+bool IsMinimised(const XDisplay& display, XWindowId window) {
+  const Atom hidden = XInternAtom(display.Get(), "_NET_WM_STATE_HIDDEN", False);
+  int items = 0;
+  const std::vector<unsigned char> bytes =
+      ReadProperty(display, window, "_NET_WM_STATE", XA_ATOM, items);
+  for (int i = 0; i < items; ++i) {
+    long value = 0;
+    std::copy_n(bytes.data() + static_cast<std::size_t>(i) * sizeof(long), sizeof(long),
+                reinterpret_cast<unsigned char*>(&value));
+    if (static_cast<Atom>(value) == hidden) return true;
+  }
+  return false;
+}
+
+void RequestClose(const XDisplay& display, XWindowId window) {
+  constexpr long kSourceIsPager = 2;
+  SendToWindowManager(display, window, "_NET_CLOSE_WINDOW", {CurrentTime, kSourceIsPager});
 }
 
 }  // namespace browser_test

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/types.h"
 #include "tests/browser/x_display.h"
 
 // The few window-manager queries the browser tests need, through EWMH.
@@ -21,5 +22,22 @@ XWindowId ActiveWindow(const XDisplay& display);
 
 // Asks the window manager to activate the window (a _NET_ACTIVE_WINDOW client message).
 void RequestActivation(const XDisplay& display, XWindowId window);
+
+// The window's inside on the screen, without the window manager's frame; nothing when the
+// window is gone.
+std::optional<Rect> ClientRectOnScreen(const XDisplay& display, XWindowId window);
+
+// Asks for the window's frame to go to this point of the screen, as a user moving it does.
+void MoveWindowTo(const XDisplay& display, XWindowId window, int x, int y);
+
+// Minimises the window through the window manager (ICCCM's iconify request).
+void MinimiseWindow(const XDisplay& display, XWindowId window);
+
+// Whether the window manager shows the window as minimised (_NET_WM_STATE_HIDDEN).
+bool IsMinimised(const XDisplay& display, XWindowId window);
+
+// Asks the window manager to close the window as its close box does (_NET_CLOSE_WINDOW): the
+// program gets WM_DELETE_WINDOW.
+void RequestClose(const XDisplay& display, XWindowId window);
 
 }  // namespace browser_test

@@ -409,6 +409,12 @@ TEST_F(MainWindowLogicTest, TheGameComesToTheFrontEveryFiveSecondsOnlyWhilePlayi
   desktop.ReleaseButton(SimPhysicalButton::Left);
   RunFor(5000, false);
   EXPECT_EQ(desktop.GetForegroundWindow(), game);
+
+  // A game the user minimised stays minimised until supervision stops play.
+  desktop.SetForegroundWindow(other);
+  desktop.SetMinimised(game, true);
+  RunFor(5000, false);
+  EXPECT_EQ(desktop.GetForegroundWindow(), other);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // tessaro-gallery [FOLDER]: draws the shell's widgets off-screen and writes them as PNG files
-// to FOLDER (build/gallery by default): the board view in each of its states, the skin
-// expanded and collapsed with its buttons in each state, and the whole window.
+// to FOLDER (build/gallery by default): the board view in each of its states, the main window
+// expanded and collapsed with its buttons in each state, and the main window with a board.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,21 +10,26 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/button_pictures.h"
 #include "app/fonts.h"
+#include "app/glimfield_dlg.h"
+#include "app/main_window_layout.h"
 #include "model/glimfield_board.h"
 #include "platform/sim/sim_desktop.h"
+#include "settings/portable_profile_file.h"
 #include "tools/gallery/board_scenes.h"
-#include "tools/gallery/main_window_layout.h"
 
 namespace {
-
-constexpr int kMainSkin = 577;
 
 // Writes widgets as PNG files into one folder and remembers whether every one was written.
 class Gallery {
  public:
   explicit Gallery(QString folder) : m_folder(std::move(folder)) {}
+
+  // Settings for the windows the gallery makes: a file that does not exist, so every option
+  // has its default.
+  CConfig Settings() {
+    return CConfig(m_profile, QDir(m_folder).filePath(QStringLiteral("none.ini")).toStdString());
+  }
 
   bool Write(QWidget& widget, const QString& name) {
     const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
@@ -38,6 +43,7 @@ class Gallery {
  private:
   QString m_folder;
   bool m_ok = true;
+  PortableProfileFile m_profile;
 };
 
 // Shows the window and waits until it is the active one, as hover needs an active window.
@@ -88,40 +94,34 @@ void ShowFace(CBitmapBtn& button, ButtonFace face) {
   }
 }
 
+// The main window on a desktop without a game, expanded and collapsed, its buttons showing
+// each face.
 void WriteSkins(Gallery& gallery) {
   for (const bool expanded : {true, false}) {
     for (const NamedFace& face : kFaces) {
-      CSkinDialog dialog(kMainSkin);
-      const int offset = expanded ? 0 : dialog.CollapseOffset();
-      dialog.SetExpanded(expanded);
-      dialog.resize(kExpandedWindow - QSize(0, offset));
-      PlaceButtons(dialog, offset);
-      // A collapsed window offers to expand again, as the main window shows it.
-      if (!expanded) dialog.CollapseButton().LoadBitmaps(kExpandPictures);
-      if (!Activate(dialog)) std::printf("the window did not become active\n");
-      for (CBitmapBtn* button : {&dialog.ShowHintButton(), &dialog.PlayHintButton(),
-                                 &dialog.StartButton(), &dialog.CollapseButton()}) {
-        ShowFace(*button, face.face);
+      SimDesktop desktop;
+      CGlimfieldDlg window(desktop.GetPlatform(), gallery.Settings());
+      if (!Activate(window)) std::printf("the window did not become active\n");
+      if (!expanded) window.OnCollapseExpand();
+      for (const ButtonPlace& place : kMainButtonPlaces) {
+        ShowFace(*window.Button(place.id), face.face);
       }
-      gallery.Write(dialog, QStringLiteral("skin-%1-%2")
+      gallery.Write(window, QStringLiteral("skin-%1-%2")
                                 .arg(QLatin1String(expanded ? "expanded" : "collapsed"),
                                      QLatin1String(face.name)));
     }
   }
 }
 
+// The main window with a board of planned moves, as it shows while monitoring a game.
 void WriteWindow(Gallery& gallery) {
   SimDesktop desktop;
-  CGlimfieldBoard board{desktop.GetPlatform()};
-  SetUpHintScene(board);
-  CSkinDialog dialog(kMainSkin);
-  dialog.resize(kExpandedWindow);
-  BoardView view(board, &dialog);
-  view.setGeometry(kBoardViewArea);
-  PlaceButtons(dialog, 0);
-  dialog.SetText(0, "Monitoring game", false);
-  dialog.SetText(1, "", false);
-  gallery.Write(dialog, QStringLiteral("window"));
+  CGlimfieldDlg window(desktop.GetPlatform(), gallery.Settings());
+  window.show();
+  SetUpHintScene(window.GetBoard());
+  window.SetText(0, "Monitoring game", false);
+  window.SetText(1, "", false);
+  gallery.Write(window, QStringLiteral("window"));
 }
 
 }  // namespace
