@@ -12,10 +12,11 @@ struct LevelInfo {
   int mines;
 };
 
-constexpr std::array<LevelInfo, 3> kLevels{{
+constexpr std::array<LevelInfo, 4> kLevels{{
     {Level::Quick, "quick", 3},
     {Level::Small, "small", 10},
     {Level::Normal, "normal", 40},
+    {Level::Classic, "classic", 40},
 }};
 
 const LevelInfo& InfoOf(Level level) {
@@ -113,6 +114,7 @@ FieldShape ShapeOf(Level level, int boardNumber) {
     case Level::Quick: return Square(6, 10);
     case Level::Small: return Square(3, 11);
     case Level::Normal: return NormalShape(boardNumber);
+    case Level::Classic: return Square(0, kColumns - 1);
   }
   return {};
 }

@@ -12,12 +12,13 @@
 namespace glimfield {
 
 enum class Level {
-  Quick,   // a few cells in the middle, for tests and demos
-  Small,   // a small board
-  Normal,  // the full, irregular board
+  Quick,    // a few cells in the middle, for tests and demos
+  Small,    // a small board
+  Normal,   // the full, irregular board
+  Classic,  // a plain 16 x 16 board with 40 mines, to compare with other minesweeper players
 };
 
-// "quick", "small", "normal"; nothing for another name.
+// "quick", "small", "normal", "classic"; nothing for another name.
 std::optional<Level> LevelFromName(std::string_view name);
 std::string_view LevelName(Level level);
 

@@ -135,6 +135,7 @@ class Board {
   std::atomic<int> m_useDualClick{1};
   std::atomic<int> m_useHint{0};
   std::atomic<int> m_useScan{0};
+  std::atomic<int> m_advancedPlanning{0};  // plan with FindAdvancedMoves instead of FindMoves
   std::atomic<int> m_treasureChests{0};
   std::atomic<int> m_saveGoldCards{0};
   std::atomic<std::uint32_t> m_playPeriod{500};  // milliseconds

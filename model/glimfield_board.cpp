@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/advanced_planner.h"
 #include "model/board_geometry.h"
 #include "model/move_finder.h"
 
@@ -44,7 +45,11 @@ void CGlimfieldBoard::PlanMoves() {
       .useScan = m_useScan != 0,
       .scanReady = m_scanReady != 0,
   };
-  FindMoves(m_grid, flags, m_moves, m_dualMoves);
+  if (m_advancedPlanning != 0) {
+    FindAdvancedMoves(m_grid, flags, m_moves, m_dualMoves);
+  } else {
+    FindMoves(m_grid, flags, m_moves, m_dualMoves);
+  }
 }
 
 void CGlimfieldBoard::ClearMoves() {

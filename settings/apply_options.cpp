@@ -14,4 +14,5 @@ void ApplyOptionsToBoard(ProgramOptions& options, Board& board) {
   board.m_useDualClick = options.bUseDualClick;
   board.m_useScan = options.WildBingosOnly;
   board.m_useHint = options.UseWildCard;
+  board.m_advancedPlanning = options.AdvancedPlanning;
 }

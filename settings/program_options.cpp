@@ -23,6 +23,7 @@ ProgramOptions LoadOptions(const CConfig& config) {
   options.PlaySpeed = read("PlaySpeed", defaults.PlaySpeed);
   options.WildBingosOnly = read("WildBingosOnly", defaults.WildBingosOnly);
   options.UseWildCard = read("UseWildCard", defaults.UseWildCard);
+  options.AdvancedPlanning = read("AdvancedPlanning", defaults.AdvancedPlanning);
   return options;
 }
 
@@ -44,4 +45,5 @@ void SaveOptions(const ProgramOptions& options, CConfig& config) {
   write("PlaySpeed", options.PlaySpeed);
   write("WildBingosOnly", options.WildBingosOnly);
   write("UseWildCard", options.UseWildCard);
+  write("AdvancedPlanning", options.AdvancedPlanning);
 }

@@ -21,6 +21,7 @@ struct ProgramOptions {
   int PlaySpeed = 1000;                   // milliseconds; raised to 200 when applied
   int WildBingosOnly = 1;                 // use the Scan power-up
   int UseWildCard = 0;                    // use the Hint power-up
+  int AdvancedPlanning = 0;               // plan with the advanced planner
 
   friend bool operator==(const ProgramOptions&, const ProgramOptions&) = default;
 };
@@ -28,5 +29,5 @@ struct ProgramOptions {
 // Reads every option, each with its default when the key or the file is missing.
 ProgramOptions LoadOptions(const CConfig& config);
 
-// Writes all fourteen options; the file's other keys and sections stay as they are.
+// Writes all fifteen options; the file's other keys and sections stay as they are.
 void SaveOptions(const ProgramOptions& options, CConfig& config);

@@ -4,7 +4,7 @@
 'use strict';
 
 (function () {
-  const kLevels = ['quick', 'small', 'normal'];
+  const kLevels = ['quick', 'small', 'normal', 'classic'];
   const kMaxSeed = 0xFFFFFFFF;
   const kPointerMove = 0;
   const kPointerDown = 1;

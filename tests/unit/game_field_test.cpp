@@ -215,8 +215,14 @@ TEST(GlimfieldLevels, NormalOutlinesVaryByBoardAndKeepAtLeast200Cells) {
   EXPECT_NE(ShapeOf(Level::Normal, 1), ShapeOf(Level::Normal, 2));
 }
 
+TEST(GlimfieldLevels, ClassicIsThePlainSquareWithFortyMines) {
+  EXPECT_EQ(CellCount(ShapeOf(Level::Classic, 1)), kCellCount);
+  EXPECT_EQ(ShapeOf(Level::Classic, 2), ShapeOf(Level::Classic, 1));
+  EXPECT_EQ(MineCountOf(Level::Classic), 40);
+}
+
 TEST(GlimfieldLevels, NamesRoundTrip) {
-  for (const Level level : {Level::Quick, Level::Small, Level::Normal}) {
+  for (const Level level : {Level::Quick, Level::Small, Level::Normal, Level::Classic}) {
     EXPECT_EQ(LevelFromName(LevelName(level)), level);
   }
   EXPECT_EQ(LevelName(Level::Small), "small");

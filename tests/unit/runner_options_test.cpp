@@ -14,7 +14,7 @@ TEST(RunnerOptions, ReadsTheModeTheLimitsAndTheOverrides) {
   std::string error;
   const auto options = ParseRunnerOptions(
       {"--play", "--games", "3", "--seconds", "60", "--play-speed", "200", "--use-hint", "1",
-       "--always-play-again", "0", "--settings", "/tmp/Glimfield.ini"},
+       "--always-play-again", "0", "--settings", "/tmp/Glimfield.ini", "--advanced-planning", "1"},
       error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_EQ(options->mode, RunnerOptions::Mode::Play);
@@ -24,6 +24,7 @@ TEST(RunnerOptions, ReadsTheModeTheLimitsAndTheOverrides) {
   EXPECT_EQ(options->useHint, 1);
   EXPECT_EQ(options->alwaysPlayAgain, 0);
   EXPECT_FALSE(options->useScan.has_value());
+  EXPECT_EQ(options->advancedPlanning, 1);
   EXPECT_EQ(options->settings, "/tmp/Glimfield.ini");
 }
 

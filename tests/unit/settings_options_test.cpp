@@ -28,7 +28,7 @@ class OptionsTest : public ::testing::Test {
   PortableProfileFile profile;
 };
 
-TEST_F(OptionsTest, WithoutAFileEverythingHasItsDefaultAndOkWritesTheFourteenKeys) {
+TEST_F(OptionsTest, WithoutAFileEverythingHasItsDefaultAndOkWritesTheFifteenKeys) {
   CConfig config = Config();
   EXPECT_EQ(LoadOptions(config), ProgramOptions{});
   EXPECT_EQ(LoadOptions(config).SoundFile, "Lumotek.wav");
@@ -55,7 +55,8 @@ TEST_F(OptionsTest, WithoutAFileEverythingHasItsDefaultAndOkWritesTheFourteenKey
             "SoundFile=Lumotek.wav\r\n"
             "PlaySpeed=1000\r\n"
             "WildBingosOnly=1\r\n"
-            "UseWildCard=0\r\n");
+            "UseWildCard=0\r\n"
+            "AdvancedPlanning=0\r\n");
 }
 
 // Every field differs from its default and from every other, so a key read into the wrong
@@ -76,6 +77,7 @@ ProgramOptions DistinctOptions() {
   options.PlaySpeed = 50;
   options.WildBingosOnly = 0;
   options.UseWildCard = 18;
+  options.AdvancedPlanning = 19;
   return options;
 }
 
@@ -102,7 +104,8 @@ TEST_F(OptionsTest, SavedOptionsLoadBackUnchangedBesideWhatTheProgramDoesNotKnow
       "; my settings\n[WINDOW]\nEXPANDED=0\n\n[OPTIONS]\nPlaySpeedMin=300\nPlaySpeed=50\n"
       "FutureKey=keep me\nnPredict=11\n"))
       << after;
-  EXPECT_TRUE(after.ends_with("UseWildCard=18\n\n[PogoRooms]\nLobby=a=b\n")) << after;
+  EXPECT_TRUE(after.ends_with("UseWildCard=18\nAdvancedPlanning=19\n\n[PogoRooms]\nLobby=a=b\n"))
+      << after;
 }
 
 TEST_F(OptionsTest, ApplyingHandsTheFlagsToTheBoardAndRaisesPlaySpeed) {
@@ -116,6 +119,7 @@ TEST_F(OptionsTest, ApplyingHandsTheFlagsToTheBoardAndRaisesPlaySpeed) {
   EXPECT_EQ(board.m_useDualClick, 12);
   EXPECT_EQ(board.m_useScan, 0);
   EXPECT_EQ(board.m_useHint, 18);
+  EXPECT_EQ(board.m_advancedPlanning, 19);
   EXPECT_EQ(options.PlaySpeed, 200);
 
   for (const auto& [speed, applied] :

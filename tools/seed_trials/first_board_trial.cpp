@@ -1,12 +1,19 @@
 #include "tools/seed_trials/first_board_trial.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "game/board.h"
 #include "game/game.h"
 #include "game/levels.h"
+#include "model/advanced_planner.h"
 #include "model/glimfield_board.h"
+#include "model/move_finder.h"
 #include "platform/sim/sim_browser.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
+#include "settings/apply_options.h"
+#include "settings/program_options.h"
 
 namespace {
 
@@ -14,7 +21,6 @@ using glimfield::Level;
 using glimfield::Scene;
 using glimfield::TileLook;
 
-constexpr Level kLevel = Level::Normal;
 // Half the default play period: the worker's wait after each pass's action delay.
 constexpr std::uint32_t kHalfPeriod = 250;
 
@@ -48,12 +54,29 @@ SimDesktop& FreshDiscovery(SimDesktop& desktop) {
   return desktop;
 }
 
+// The board's planning on its last reading, as PlanAndPlay made it.
+PlanningFlags FlagsOf(const CGlimfieldBoard& board) {
+  return {
+      .untouched = board.m_untouched,
+      .useDualClick = board.m_useDualClick != 0,
+      .useHint = board.m_useHint != 0,
+      .hintReady = board.m_hintReady != 0,
+      .useScan = board.m_useScan != 0,
+      .scanReady = board.m_scanReady != 0,
+  };
+}
+
 class Trial {
  public:
-  Trial(std::uint32_t seed, bool actUnderBanner)
-      : m_browser(FreshDiscovery(m_desktop), Params(seed)),
-        m_board(m_desktop.GetPlatform(), actUnderBanner) {
+  Trial(std::uint32_t seed, const TrialSettings& settings)
+      : m_browser(FreshDiscovery(m_desktop), Params(seed, settings.level)),
+        m_board(m_desktop.GetPlatform(), settings.actUnderBanner) {
     m_desktop.SetForegroundWindow(m_browser.Window());
+    if (settings.programOptions) {
+      ProgramOptions options;
+      ApplyOptionsToBoard(options, m_board);
+    }
+    m_board.m_advancedPlanning = settings.advancedPlanning ? 1 : 0;
     m_board.m_autoPlay = 1;
   }
 
@@ -63,6 +86,7 @@ class Trial {
       const Scene before = m_browser.SceneNow();
       if (before.screen == glimfield::Screen::Play && before.bannerShown) ++outcome.bannerLooks;
       Pass();
+      TimePlanning(outcome);
       Inspect(outcome);
     }
     const auto finished = m_browser.FinishedGames();
@@ -72,9 +96,9 @@ class Trial {
   }
 
  private:
-  static SimBrowserParams Params(std::uint32_t seed) {
+  static SimBrowserParams Params(std::uint32_t seed, Level level) {
     SimBrowserParams params;
-    params.level = kLevel;
+    params.level = level;
     params.seed = seed;
     return params;
   }
@@ -86,6 +110,33 @@ class Trial {
     m_board.m_mayAct = true;
     m_board.PlanAndPlay(true);
     m_desktop.AdvanceClock(static_cast<std::uint32_t>(m_board.m_actionDelay.load()) + kHalfPeriod);
+  }
+
+  // Plans the reading the pass acted on once more, timed, when the pass planned and acted on
+  // the play field without a question mark to clear first.
+  void TimePlanning(TrialOutcome& outcome) {
+    const CGlimfieldBoard& board = m_board;
+    if (!board.m_inGame || board.m_markerFound || board.m_topLeftHidden) return;
+    const bool anyMark = std::ranges::any_of(
+        board.m_grid, [](const Cell& cell) { return cell.code == CELL_QUESTION; });
+    const auto start = std::chrono::steady_clock::now();
+    bool guess = false;
+    if (board.m_advancedPlanning != 0) {
+      guess = FindAdvancedMoves(board.m_grid, FlagsOf(board), m_moves, m_dualMoves);
+    } else {
+      FindMoves(board.m_grid, FlagsOf(board), m_moves, m_dualMoves);
+      guess = PlannedOnlyGuesses(board.m_grid, m_moves, m_dualMoves);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (m_moves.empty() && m_dualMoves.empty()) return;
+    ++outcome.plans;
+    outcome.guesses += guess && !anyMark ? 1 : 0;
+    outcome.planSeconds += seconds;
+    if (seconds > outcome.worstPlanSeconds) {
+      outcome.worstPlanSeconds = seconds;
+      outcome.worstPlanGrid = board.m_grid;
+    }
   }
 
   // Flags are checked against the field of the game in the browser itself.
@@ -100,10 +151,12 @@ class Trial {
   SimDesktop m_desktop;
   SimBrowser m_browser;
   TrialBoard m_board;
+  MoveList m_moves;
+  MoveList m_dualMoves;
 };
 
 }  // namespace
 
-TrialOutcome PlayFirstBoard(std::uint32_t seed, int passBudget, bool actUnderBanner) {
-  return Trial(seed, actUnderBanner).Play(passBudget);
+TrialOutcome PlayFirstBoard(std::uint32_t seed, int passBudget, const TrialSettings& settings) {
+  return Trial(seed, settings).Play(passBudget);
 }

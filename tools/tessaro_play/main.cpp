@@ -52,6 +52,7 @@ void ApplyOverrides(const RunnerOptions& runner, ProgramOptions& options) {
   if (runner.useDualClick) options.bUseDualClick = *runner.useDualClick;
   if (runner.useHint) options.UseWildCard = *runner.useHint;
   if (runner.useScan) options.WildBingosOnly = *runner.useScan;
+  if (runner.advancedPlanning) options.AdvancedPlanning = *runner.advancedPlanning;
 }
 
 // A move of the pointer by nothing: refused only when the display takes no synthesised input

@@ -11,7 +11,7 @@ const char* const kRunnerUsage =
     "usage: tessaro-play --hint | --play [--games N] [--seconds S]\n"
     "                    [--display NAME] [--settings FILE] [--play-speed MS]\n"
     "                    [--always-play-again 0|1] [--dual-click 0|1] [--use-hint 0|1]\n"
-    "                    [--use-scan 0|1]\n"
+    "                    [--use-scan 0|1] [--advanced-planning 0|1]\n"
     "       tessaro-play --help\n"
     "--hint makes one pass and prints the grid and the planned moves; --play plays until N\n"
     "games, S seconds, Ctrl-C, or until play stops by itself, and prints games=G tokens=T\n"
@@ -75,6 +75,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--dual-click", Switch(&RunnerOptions::useDualClick)},
       {"--use-hint", Switch(&RunnerOptions::useHint)},
       {"--use-scan", Switch(&RunnerOptions::useScan)},
+      {"--advanced-planning", Switch(&RunnerOptions::advancedPlanning)},
   };
   return options;
 }

@@ -19,6 +19,7 @@ struct RunnerOptions {
   std::optional<int> useDualClick;
   std::optional<int> useHint;
   std::optional<int> useScan;
+  std::optional<int> advancedPlanning;
 };
 
 // Reads the arguments after the program's name, each value option as "--name value" or

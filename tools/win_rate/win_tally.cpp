@@ -1,0 +1,46 @@
+#include "tools/win_rate/win_tally.h"
+
+#include <cmath>
+#include <cstdio>
+
+void WinTally::Add(std::uint32_t seed, const TrialOutcome& outcome) {
+  ++boards;
+  wins += outcome.won ? 1 : 0;
+  unfinished += outcome.finished ? 0 : 1;
+  guesses += outcome.guesses;
+  plans += outcome.plans;
+  planSeconds += outcome.planSeconds;
+  if (outcome.worstPlanSeconds > worstPlanSeconds) {
+    worstPlanSeconds = outcome.worstPlanSeconds;
+    worstSeed = seed;
+    worstPlanGrid = outcome.worstPlanGrid;
+  }
+}
+
+RateInterval WinRate(int wins, int boards) {
+  if (boards == 0) return {};
+  constexpr double kZ = 1.959964;
+  const double n = boards;
+  const double p = wins / n;
+  const double centre = (p + kZ * kZ / (2 * n)) / (1 + kZ * kZ / n);
+  const double half = kZ / (1 + kZ * kZ / n) * std::sqrt(p * (1 - p) / n + kZ * kZ / (4 * n * n));
+  return {100.0 * p, 100.0 * (centre - half), 100.0 * (centre + half)};
+}
+
+void PrintHeading() {
+  std::printf("%-8s %-10s %7s %7s %7s %17s %9s %10s %10s %5s\n", "level", "planner", "boards",
+              "wins", "rate %", "95 % interval", "guesses", "mean plan", "worst plan", "left");
+}
+
+void PrintRow(std::string_view level, std::string_view planner, const WinTally& tally) {
+  const RateInterval rate = WinRate(tally.wins, tally.boards);
+  const double guesses = tally.boards > 0 ? static_cast<double>(tally.guesses) / tally.boards : 0;
+  const double meanMicros =
+      tally.plans > 0 ? 1e6 * tally.planSeconds / static_cast<double>(tally.plans) : 0.0;
+  char interval[40];
+  std::snprintf(interval, sizeof interval, "%.2f .. %.2f", rate.low, rate.high);
+  std::printf("%-8.*s %-10.*s %7d %7d %7.2f %17s %9.2f %8.1f us %7.2f ms %5d\n",
+              static_cast<int>(level.size()), level.data(), static_cast<int>(planner.size()),
+              planner.data(), tally.boards, tally.wins, rate.rate, interval, guesses, meanMicros,
+              1e3 * tally.worstPlanSeconds, tally.unfinished);
+}
