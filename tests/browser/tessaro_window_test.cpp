@@ -28,7 +28,7 @@
 #include "tests/browser/x_capture.h"
 #include "tests/browser/x_input.h"
 #include "tests/browser/x_windows.h"
-#include "tests/integration/hosted_game.h"
+#include "tools/game_grid/game_grid.h"
 #include "tools/tessaro_window/view_rendering.h"
 #include "tools/tessaro_window/window_layout.h"
 #include "tools/tessaro_window/window_reading.h"

@@ -27,6 +27,3 @@ class HostedGame {
   SimBrowser browser;
   CGlimfieldBoard board;
 };
-
-// The grid a perfect reading of the scene gives: every tile's code and number.
-Grid GridOf(const glimfield::Scene& scene);

@@ -13,6 +13,7 @@
 #include "platform/sim/sim_browser.h"
 #include "res/string_table.h"
 #include "tests/integration/hosted_game.h"
+#include "tools/game_grid/game_grid.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "model/screen_recognition.h"
 #include "res/bitmap_resources.h"
 #include "tools/cut_templates/template_catalogue.h"
+#include "tools/game_grid/game_grid.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ CExtBitmap Capture(const Scene& scene, int left, int top, int width, int height)
 
 // The board frame: game (175, 118), 390 x 380.
 CExtBitmap Frame(const Scene& scene) { return Capture(scene, 175, 118, 390, 380); }
-
-Cell Expected(const glimfield::Tile& tile) {
-  switch (tile.look) {
-    case TileLook::OffField: return {CELL_OFF_FIELD, 0};
-    case TileLook::Covered: return {CELL_COVERED, 0};
-    case TileLook::Flagged: return {CELL_FLAGGED, 0};
-    case TileLook::Question: return {CELL_QUESTION, 0};
-    case TileLook::Open: return {CELL_OPEN, 0};
-    case TileLook::Number: return {CELL_NUMBER, tile.number};
-  }
-  return {};
-}
 
 // A play field of random tiles: every look in every place over enough seeds.
 Scene RandomField(std::uint32_t seed) {
@@ -96,7 +85,7 @@ TEST_F(TemplateSelfTest, EveryCellReadsAsDrawn) {
         const int y = 4 + 24 * row;
         ASSERT_EQ(DetectMarker(cells, frame, x, y - 4), Marker::None)
             << "seed " << seed << " cell " << column << "," << row;
-        ASSERT_EQ(ClassifyCell(cells, frame, x, y), Expected(scene.At(column, row)))
+        ASSERT_EQ(ClassifyCell(cells, frame, x, y), CellOfTile(scene.At(column, row)))
             << "seed " << seed << " cell " << column << "," << row;
       }
     }
@@ -267,7 +256,7 @@ TEST_F(TemplateSelfTest, RandomPlayIsReadAsTheGameShowsIt) {
             const bool underBanner = scene.bannerShown && column <= 6 && row <= 1;
             if (underBanner) continue;
             ASSERT_EQ(ClassifyCell(cells, frame, 10 + 24 * column, 4 + 24 * row),
-                      Expected(scene.At(column, row)))
+                      CellOfTile(scene.At(column, row)))
                 << "seed " << seed << " step " << step << " cell " << column << "," << row;
           }
         }
