@@ -36,7 +36,12 @@ void CSkinDialog::LoadButtonPictures() {
 
 bool CSkinDialog::SetText(int index, const char* text, bool redraw) {
   if (!IsLineIndex(index)) return false;
-  m_text[LineOf(index)] = text != nullptr ? text : "";
+  std::string& line = m_text[LineOf(index)];
+  const std::string_view newText = text != nullptr ? text : "";
+  // The status line is set several times a second while play runs; an unchanged line is not
+  // painted again.
+  if (line == newText) return true;
+  line = newText;
   if (redraw) update(ToQRect(m_textRect[LineOf(index)]).translated(0, m_clientTop));
   return true;
 }

@@ -35,7 +35,7 @@ class CSkinDialog : public QDialog {
   explicit CSkinDialog(int skinId, QWidget* parent = nullptr);
 
   // Stores text line index (0 or 1), a null text as empty, and repaints the line's rectangle
-  // when redraw is set; false, with nothing changed, for any other index.
+  // when redraw is set and the text changed; false, with nothing changed, for any other index.
   bool SetText(int index, const char* text, bool redraw);
   const std::string& Text(int index) const;
   const Rect& TextRect(int index) const;

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <utility>
 
-#include "tests/browser/child_process.h"
 #include "tests/browser/game_in_browser.h"
 #include "tests/browser/runner_session.h"
 #include "tests/browser/x_windows.h"
@@ -31,17 +30,14 @@ TEST(AdvancedPlanningTest, PlaysClassicBoardsAndCountsWhatTheServerLogs) {
   ASSERT_TRUE(chromium.has_value());
   RequestActivation(display, *chromium);
 
-  const std::filesystem::path output = browser.ResultsPath().parent_path() / "tessaro-play.out";
-  ChildProcess tessaro({.arguments = {TESSARO_PLAY, "--play", "--games", "2", "--play-speed", "200",
-                                      "--advanced-planning", "1"},
-                        .environment = browser.DisplayEnvironment(),
-                        .outputPath = output.string()});
-  ASSERT_TRUE(tessaro.Started());
-  const bool ended = WaitUntil([&] { return !tessaro.IsRunning(); }, kPlayTimeout);
-  const int status = tessaro.Stop();
-  const std::string printed = ReadFile(output);
-  ASSERT_TRUE(ended) << "tessaro-play did not finish two games:\n" << printed;
-  EXPECT_EQ(status, 0) << printed;
+  const RunnerRun run = RunUntilEnded(
+      browser,
+      {TESSARO_PLAY, "--play", "--games", "2", "--play-speed", "200", "--advanced-planning", "1"},
+      kPlayTimeout);
+  ASSERT_TRUE(run.started);
+  const std::string& printed = run.printed;
+  ASSERT_TRUE(run.ended) << "tessaro-play did not finish two games:\n" << printed;
+  EXPECT_EQ(run.status, 0) << printed;
 
   const std::optional<Statistics> reported = ReportedStatistics(printed);
   ASSERT_TRUE(reported.has_value()) << printed;

@@ -8,6 +8,7 @@
 
 #include "game/layout.h"
 #include "tests/browser/area_check.h"
+#include "tests/browser/child_process.h"
 #include "tests/browser/x_capture.h"
 #include "tests/browser/x_input.h"
 
@@ -69,6 +70,21 @@ Statistics LoggedGames(const std::filesystem::path& path) {
     logged.wins += line.find(R"("outcome":"win")") != std::string::npos;
   }
   return logged;
+}
+
+RunnerRun RunUntilEnded(const GameInBrowser& browser, std::vector<std::string> arguments,
+                        std::chrono::milliseconds timeout) {
+  const std::filesystem::path output = browser.ResultsPath().parent_path() / "tessaro-play.out";
+  ChildProcess runner({.arguments = std::move(arguments),
+                       .environment = browser.DisplayEnvironment(),
+                       .outputPath = output.string()});
+  RunnerRun run;
+  run.started = runner.Started();
+  if (!run.started) return run;
+  run.ended = WaitUntil([&] { return !runner.IsRunning(); }, timeout);
+  run.status = runner.Stop();
+  run.printed = ReadFile(output);
+  return run;
 }
 
 std::optional<Statistics> ReportedStatistics(const std::string& output) {

@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
+#include "tests/browser/game_in_browser.h"
 #include "tests/browser/x_display.h"
 
 // What the tests of tessaro-play in Chromium share: waiting, the page's game area and zoom, the
@@ -35,6 +37,19 @@ struct Statistics {
 
 // The games the server logged, one JSON line each.
 Statistics LoggedGames(const std::filesystem::path& path);
+
+// One run of tessaro-play on the browser's display.
+struct RunnerRun {
+  bool started = false;
+  bool ended = false;  // it ended by itself within the timeout
+  int status = -1;     // its exit status, or the status it was stopped with
+  std::string printed;
+};
+
+// Runs the program with these arguments until it ends by itself or the timeout passes (it is
+// then stopped), keeping what it printed.
+RunnerRun RunUntilEnded(const GameInBrowser& browser, std::vector<std::string> arguments,
+                        std::chrono::milliseconds timeout);
 
 // The runner's last line, "games=G tokens=T best=B".
 std::optional<Statistics> ReportedStatistics(const std::string& output);

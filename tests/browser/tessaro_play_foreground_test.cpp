@@ -8,7 +8,6 @@
 #include <chrono>
 #include <utility>
 
-#include "tests/browser/child_process.h"
 #include "tests/browser/game_in_browser.h"
 #include "tests/browser/other_program_window.h"
 #include "tests/browser/runner_session.h"
@@ -49,17 +48,12 @@ TEST(TessaroPlayForegroundTest, BringsTheZoomedBrowserForwardFromBehindAnotherWi
       kPageTimeout))
       << "the other window never took the focus";
 
-  const std::filesystem::path output = browser.ResultsPath().parent_path() / "tessaro-play.out";
-  ChildProcess tessaro(
-      {.arguments = {TESSARO_PLAY, "--play", "--games", "1", "--play-speed", "200"},
-       .environment = browser.DisplayEnvironment(),
-       .outputPath = output.string()});
-  ASSERT_TRUE(tessaro.Started());
-  const bool ended = WaitUntil([&] { return !tessaro.IsRunning(); }, kPlayTimeout);
-  const int status = tessaro.Stop();
-  const std::string printed = ReadFile(output);
-  ASSERT_TRUE(ended) << "tessaro-play did not finish a game:\n" << printed;
-  EXPECT_EQ(status, 0) << printed;
+  const RunnerRun run = RunUntilEnded(
+      browser, {TESSARO_PLAY, "--play", "--games", "1", "--play-speed", "200"}, kPlayTimeout);
+  ASSERT_TRUE(run.started);
+  const std::string& printed = run.printed;
+  ASSERT_TRUE(run.ended) << "tessaro-play did not finish a game:\n" << printed;
+  EXPECT_EQ(run.status, 0) << printed;
   EXPECT_NE(printed.find("bringing the game window to the front for its zoom reset"),
             std::string::npos)
       << printed;

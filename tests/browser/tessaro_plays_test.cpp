@@ -60,17 +60,12 @@ TEST(TessaroPlaysTest, ResetsTheZoomFindsTheGameAndCountsWhatTheServerLogs) {
   // The page at 125 %: the anchor is no longer where a 1:1 picture would have it.
   ASSERT_TRUE(ZoomPageTo125(display, *area, kPageTimeout));
 
-  const std::filesystem::path output = browser.ResultsPath().parent_path() / "tessaro-play.out";
-  ChildOptions options{.arguments = {TESSARO_PLAY, "--play", "--games", "2", "--play-speed", "200"},
-                       .environment = browser.DisplayEnvironment(),
-                       .outputPath = output.string()};
-  ChildProcess tessaro(options);
-  ASSERT_TRUE(tessaro.Started());
-  const bool ended = WaitUntil([&] { return !tessaro.IsRunning(); }, kPlayTimeout);
-  const int status = tessaro.Stop();
-  const std::string printed = ReadFile(output);
-  ASSERT_TRUE(ended) << "tessaro-play did not finish two games:\n" << printed;
-  EXPECT_EQ(status, 0) << printed;
+  const RunnerRun run = RunUntilEnded(
+      browser, {TESSARO_PLAY, "--play", "--games", "2", "--play-speed", "200"}, kPlayTimeout);
+  ASSERT_TRUE(run.started);
+  const std::string& printed = run.printed;
+  ASSERT_TRUE(run.ended) << "tessaro-play did not finish two games:\n" << printed;
+  EXPECT_EQ(run.status, 0) << printed;
 
   const std::optional<Statistics> reported = ReportedStatistics(printed);
   ASSERT_TRUE(reported.has_value()) << printed;
