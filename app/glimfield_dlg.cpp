@@ -1,7 +1,9 @@
 #include "app/glimfield_dlg.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -53,11 +55,13 @@ CGlimfieldDlg::CGlimfieldDlg(const Platform& platform, const CConfig& config, QW
   setWindowTitle(kCaption);
   MakeControls();
   ConnectCommands();
+  PlaceAtWorkAreaCorner();
 }
 
 CGlimfieldDlg::~CGlimfieldDlg() {
-  // The worker asks the board view for repaints; it ends before the view does.
-  m_board.StopAutoPlay(false);
+  // The worker asks the board view for repaints; it ends before the view does, or the program
+  // ends here when it is stuck.
+  m_board.StopAutoPlayBeforeDestruction();
   m_board.m_invalidateView = nullptr;
 }
 
@@ -98,7 +102,13 @@ void CGlimfieldDlg::ConnectCommands() {
   connect(&CollapseButton(), &QAbstractButton::clicked, this, [this] { OnCollapseExpand(); });
   m_commands.Set(kRestoreCommand, [this] { OnRestore(); });
   m_commands.Set(kOptionsCommand, [this] { OnOptions(); });
-  m_commands.Set(kExitCommand, [this] { close(); });
+  m_commands.Set(kExitCommand, [this] { OnExit(); });
+}
+
+void CGlimfieldDlg::PlaceAtWorkAreaCorner() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().topLeft());
+  }
 }
 
 void CGlimfieldDlg::showEvent(QShowEvent* event) {
@@ -189,6 +199,15 @@ void CGlimfieldDlg::OnOptions() {
   m_logic.ApplyOptions(false);
 }
 
+// A dialog that is not shown ignores close() and would leave the program running without any
+// window; rejecting ends it in every state.
+void CGlimfieldDlg::OnExit() { reject(); }
+
+void CGlimfieldDlg::closeEvent(QCloseEvent* event) {
+  event->accept();
+  OnExit();
+}
+
 void CGlimfieldDlg::changeEvent(QEvent* event) {
   CSkinDialog::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !isMinimized() ||
@@ -248,6 +267,23 @@ void CGlimfieldDlg::BringToForeground(bool topMost) {
   }
   raise();
   activateWindow();
+}
+
+// Qt places windows in device-independent pixels; the logic speaks screen pixels.
+Rect CGlimfieldDlg::WorkArea() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return {};
+  const QRect area = screen->availableGeometry();
+  const qreal ratio = screen->devicePixelRatio();
+  const QPoint topLeft = (QPointF(area.topLeft()) * ratio).toPoint();
+  const QPoint bottomRight =
+      (QPointF(area.topLeft() + QPoint(area.width(), area.height())) * ratio).toPoint();
+  return {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+}
+
+void CGlimfieldDlg::MoveWindowTo(Point topLeft) {
+  const qreal ratio = screen() != nullptr ? screen()->devicePixelRatio() : 1.0;
+  move((QPointF(topLeft.x, topLeft.y) / ratio).toPoint());
 }
 
 void CGlimfieldDlg::PlaySoundFile(const std::string& path) {

@@ -67,6 +67,9 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
   void OnRestore();
   // Program Options: the dialog on a copy of the options; OK saves and applies them.
   void OnOptions();
+  // Exit (the tray menu), the close box and Esc: the window closes and the program ends,
+  // whether the window is shown, minimised or hidden in the tray.
+  void OnExit();
   // Replaces the player of the start-up sound and the options dialog's test button.
   void SetSoundPlayer(std::unique_ptr<SoundPlayer> player) { m_sound = std::move(player); }
 
@@ -79,6 +82,8 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   void BringToForeground(bool topMost) override;
+  Rect WorkArea() override;
+  void MoveWindowTo(Point topLeft) override;
   void PlaySoundFile(const std::string& path) override;
   void UpdateTrayIcon(bool minimizeToTray) override;
 
@@ -101,6 +106,8 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The close box: the same end as Exit, also for a window that is not shown.
+  void closeEvent(QCloseEvent* event) override;
   // Minimising with MinimizeToTray hides the window and shows the tray icon instead, where the
   // desktop has a tray (elsewhere the window could not come back).
   void changeEvent(QEvent* event) override;
@@ -111,6 +118,8 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
   // The window's initialisation, once, when it is first shown.
   void OnInitDialog();
   void PlaceButtons();
+  // The first place of the window: the top-left corner of its screen's work area.
+  void PlaceAtWorkAreaCorner();
   void StartTicker();
   // Records the window as the program's own, which the choice of the game window skips.
   void RecordOwnWindow();

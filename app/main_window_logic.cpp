@@ -1,12 +1,15 @@
 #include "app/main_window_logic.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/control_ids.h"
 #include "app/play_clock.h"
+#include "app/window_placement.h"
 #include "automation/game_to_front.h"
 #include "model/board.h"
 #include "res/string_table.h"
+#include "screen/visibility_check.h"
 #include "settings/apply_options.h"
 #include "settings/program_paths.h"
 
@@ -40,8 +43,8 @@ class WaitCursor {
   MainWindowSurface& m_surface;
 };
 
-std::uint32_t ActionDelayPlus(const Board& board, std::uint32_t extra) {
-  return static_cast<std::uint32_t>(std::max(board.m_actionDelay.load(), 0)) + extra;
+std::uint32_t LastActionDelay(const Board& board) {
+  return static_cast<std::uint32_t>(std::max(board.m_actionDelay.load(), 0));
 }
 
 }  // namespace
@@ -61,7 +64,9 @@ void MainWindowLogic::ApplyOptions(bool atStartUp) {
     m_surface.PlaySoundFile(ResolveBesideProgram(ProgramDirectory(), m_options.SoundFile));
   }
   ApplyOptionsToBoard(m_options, m_board);
-  if (m_options.AlwaysHint) {
+  // While the worker plays, the hints come from its passes: this thread neither plans nor
+  // acts then.
+  if (m_options.AlwaysHint && !m_bRunning) {
     OnShowHint();
   } else {
     m_board.m_showHints = false;
@@ -100,6 +105,13 @@ void MainWindowLogic::OnStartStop() {
 }
 
 void MainWindowLogic::Start() {
+  // A worker stuck in a pass since the last stop keeps its place: no second one starts.
+  if (m_board.AutoPlayThreadAlive()) {
+    m_surface.SetText(0, LoadResourceString(IDS_PLAY_NOT_STOPPED));
+    return;
+  }
+  // A Play Hint reading still due would run beside the worker's passes.
+  m_timers.KillTimer(kPlayHintReadTimer);
   m_surface.EnableButton(kShowHintButton, false);
   m_surface.EnableButton(kPlayHintButton, false);
   m_startTime = m_platform.time.GetSystemTimeSeconds();
@@ -123,13 +135,13 @@ void MainWindowLogic::Stop() {
   m_timers.KillTimer(kPlayHintReadTimer);
   m_board.m_autoPlay = 0;
   m_surface.EnableButton(kStartStopButton, false);
-  m_board.StopAutoPlay(true);
+  const bool stopped = m_board.StopAutoPlay(true);
   m_surface.EnableButton(kStartStopButton, true);
   m_surface.ShowStopButton(false);
   m_surface.SetText(1, "");
   m_surface.EnableButton(kShowHintButton, true);
   m_surface.EnableButton(kPlayHintButton, true);
-  m_surface.SetText(0, LoadResourceString(IDS_MONITORING_GAME));
+  m_surface.SetText(0, LoadResourceString(stopped ? IDS_MONITORING_GAME : IDS_PLAY_NOT_STOPPED));
   m_bRunning = false;
 }
 
@@ -142,24 +154,23 @@ void MainWindowLogic::StopIfRunning() {
 void MainWindowLogic::OnShowHint() {
   m_nHintRetries = 0;
   m_board.m_showHints = true;
-  m_board.m_mayAct = false;
-  m_board.PlanAndPlay(true);
+  const Board::PassOutcome pass = m_board.RunPass(true, false);
   RefreshView();
-  m_timers.SetTimer(kHintDisplayTimer, ActionDelayPlus(m_board, kHintDisplayExtra));
+  m_timers.SetTimer(kHintDisplayTimer, pass.actionDelay + kHintDisplayExtra);
 }
 
 void MainWindowLogic::OnPlayHint() {
   // Out of a game the game window is searched for afresh.
   if (!m_board.m_inGame) m_board.m_gameWnd = kNoWindow;
   m_nHintRetries = 0;
-  m_board.m_mayAct = true;
-  if (!m_board.PlanAndPlay(true)) {
+  const Board::PassOutcome pass = m_board.RunPass(true, true);
+  if (!pass.ok) {
     ShowStatusText();
     return;
   }
   if (!m_options.AlwaysHint) m_board.ClearMoves();
   RefreshView();
-  m_timers.SetTimer(kPlayHintReadTimer, ActionDelayPlus(m_board, kPlayHintReadExtra));
+  m_timers.SetTimer(kPlayHintReadTimer, pass.actionDelay + kPlayHintReadExtra);
 }
 
 void MainWindowLogic::RefreshView() {
@@ -178,6 +189,7 @@ void MainWindowLogic::OnSupervisionTick() {
     if (m_supervisor.MustStop(m_board, passes)) StopIfRunning();
   }
   ShowStatusText();
+  KeepOffTheGame();
 }
 
 void MainWindowLogic::OnPlayClockTick() {
@@ -213,25 +225,52 @@ void MainWindowLogic::OnMonitoringTick() {
     RefreshView();
     return;
   }
+  // A worker stuck in its pass may hold discovery: this thread does not wait for it.
+  if (m_board.AutoPlayThreadAlive()) {
+    m_surface.SetText(0, LoadResourceString(IDS_PLAY_NOT_STOPPED));
+    return;
+  }
   if (!m_board.FindGame()) {
     ShowStatusText();
     return;
   }
+  KeepOffTheGame();
   const std::uint32_t quiet =
-      static_cast<std::uint32_t>(std::max(m_board.m_actionDelay.load(), kMonitoringQuietTime));
+      std::max(LastActionDelay(m_board), static_cast<std::uint32_t>(kMonitoringQuietTime));
   if (m_platform.time.GetTickCount() - m_board.m_lastActionTick > quiet) {
     m_board.SnapshotMoves();
-    m_board.m_mayAct = false;
     // A hint is shown anew only when the moves changed, so an unchanged position does not
     // keep the display alive.
-    if (m_board.PlanAndPlay(true) && m_options.AlwaysHint && !m_board.MovesUnchanged()) {
+    const Board::PassOutcome pass = m_board.RunPass(true, false);
+    if (pass.ok && m_options.AlwaysHint && !m_board.MovesUnchanged()) {
       m_board.m_showHints = true;
       RefreshView();
       m_timers.KillTimer(kHintDisplayTimer);
-      m_timers.SetTimer(kHintDisplayTimer, ActionDelayPlus(m_board, kHintDisplayExtra));
+      m_timers.SetTimer(kHintDisplayTimer, pass.actionDelay + kHintDisplayExtra);
     }
   }
   RefreshView();
+}
+
+// The window moves off the play field it covers; the status line says so until the next look.
+void MainWindowLogic::KeepOffTheGame() {
+  const WindowHandle own = s_hOwnMainWnd;
+  const WindowHandle game = m_board.m_gameWnd;
+  if (own == kNoWindow || game == kNoWindow || !m_platform.windows.IsWindowVisible(own)) return;
+  const std::optional<Rect> field = m_board.LocatedFrame();
+  Rect window;
+  Rect gameWindow;
+  if (!field || !m_platform.windows.GetWindowRect(own, window) ||
+      window.Intersect(*field).IsEmpty() || !m_platform.windows.GetWindowRect(game, gameWindow)) {
+    return;
+  }
+  const Rect workArea = m_surface.WorkArea();
+  if (workArea.IsEmpty()) return;
+  const Point place = PlaceBesideGame(window, gameWindow, *field, workArea);
+  if (place == Point{window.left, window.top}) return;
+  m_surface.MoveWindowTo(place);
+  m_board.SetStatusText(LoadResourceString(IDS_MOVED_BESIDE_GAME));
+  ShowStatusText();
 }
 
 void MainWindowLogic::OnGameToFrontTick() {

@@ -54,6 +54,8 @@ class MainWindowLogic {
   void OnHintDisplayTick();
   void OnMonitoringTick();
   void OnGameToFrontTick();
+  // Moves the window beside the game when it covers the located play field.
+  void KeepOffTheGame();
 
   Board& m_board;
   const Platform m_platform;

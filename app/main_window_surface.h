@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/types.h"
+
 // What the main window's logic asks of the window it drives: the status strip, the board view,
 // the buttons, the cursor and the window's place among the others. The Qt window implements
 // it; tessaro-play implements it on the console.
@@ -24,6 +26,11 @@ class MainWindowSurface {
   // The window's part of putting the options into effect: brought to the foreground and kept
   // above other windows or not.
   virtual void BringToForeground(bool topMost) = 0;
+  // The work area of the screen the window is on (the screen without its panels), in screen
+  // pixels; empty where the window has no place on a screen.
+  virtual Rect WorkArea() = 0;
+  // Moves the window, frame included, so that its top-left corner is here (screen pixels).
+  virtual void MoveWindowTo(Point topLeft) = 0;
   // Plays a sound file once without waiting; a file that cannot be played plays nothing.
   virtual void PlaySoundFile(const std::string& path) { (void)path; }
   // Shows the tray icon when minimizeToTray is set; otherwise takes it out while the window is

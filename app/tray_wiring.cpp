@@ -11,7 +11,7 @@ void InstallTray(CGlimfieldDlg& window) {
   CGlimfieldDlg::Extensions& extensions = window.GetExtensions();
   extensions.createTrayIcon = [tray, &window] {
     tray->Create(QStringLiteral("Tessaro"), window.Icon());
-    // A double click restores the window; the icon waits in the tray's place until the options
+    // A click restores the window; the icon waits in the tray's place until the options
     // call it.
     tray->SetDefaultCommand(kRestoreCommand, false);
     tray->TakeFromTray();

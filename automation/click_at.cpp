@@ -9,8 +9,7 @@
 void Board::ClickAt(Point game) {
   if (!m_mayAct) return;
   {
-    // Usually taken already by the reading that recognised the screen; taken here as well so
-    // that every input sequence runs under the lock, whoever calls.
+    // Every input sequence runs under the lock, so a repaint never shows a half-made click.
     std::lock_guard lock(m_lock);
     const PointerRestorer restorer(m_platform.input);
     const Point button = GameToScreen(game);

@@ -1,7 +1,9 @@
 #include "automation/play_worker.h"
 
-#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,8 +17,14 @@ constexpr std::uint32_t kPauseAfterLongPass = 200;
 // From this half period on (a play period of 30 s or more) each pass reads the board again.
 constexpr std::uint32_t kSecondReadHalfPeriod = 15000;
 
-// The process's one worker thread and its stop signal. At exit the board has stopped the worker
-// long before; should one still run, it is stopped and joined rather than left behind.
+// How long a stop waits for the worker before it gives up on it.
+constexpr auto kStopWait = std::chrono::milliseconds(3000);
+
+// The process's one worker thread, its stop signal and the signal it gives when it ends. A
+// worker stuck in a pass outlives a stop; it stays here until a later stop sees it end. At exit
+// every board has stopped its worker; one that is still stuck then has already ended the
+// process (StopAutoPlayBeforeDestruction), so a worker found here is one that ended or will
+// end at the signal.
 struct WorkerSlot {
   ~WorkerSlot() {
     if (!thread) return;
@@ -24,8 +32,17 @@ struct WorkerSlot {
     thread->join();
   }
 
+  // Joins the thread once it has ended; false when it still runs after the wait.
+  bool JoinWithin(std::chrono::milliseconds wait) {
+    if (!ended.WaitFor(wait)) return false;
+    thread->join();
+    thread.reset();
+    return true;
+  }
+
   AutoResetEvent stopSignal;
-  std::mutex mutex;  // guards thread
+  AutoResetEvent ended;  // set by the worker as its last step
+  std::mutex mutex;      // guards thread
   std::optional<std::thread> thread;
 };
 
@@ -37,10 +54,6 @@ WorkerSlot& Slot() {
 // Waits on the stop signal; true when the wait ended for any other reason than its time-out.
 bool StopArrives(ThreadsAndTime& time, AutoResetEvent& stop, std::uint32_t milliseconds) {
   return time.WaitForSingleObject(stop, milliseconds) != WaitResult::TimedOut;
-}
-
-std::uint32_t ActionDelay(const Board& board) {
-  return static_cast<std::uint32_t>(std::max(board.m_actionDelay.load(), 0));
 }
 
 // What is left of half a period after a pass that took elapsed milliseconds; the short pause
@@ -55,10 +68,9 @@ std::optional<std::uint32_t> RunPass(Board& board, ThreadsAndTime& time, AutoRes
   const std::uint32_t start = time.GetTickCount();
   const std::uint32_t half = board.m_playPeriod / 2;
   if (StopArrives(time, stop, 0)) return std::nullopt;
-  board.m_mayAct = true;
-  board.PlanAndPlay(true);
+  const Board::PassOutcome pass = board.RunPass(true, true);
   // The game animates the move meanwhile; a stop request cuts the wait short.
-  if (StopArrives(time, stop, ActionDelay(board))) return std::nullopt;
+  if (StopArrives(time, stop, pass.actionDelay)) return std::nullopt;
   if (half >= kSecondReadHalfPeriod) board.ReadBoard();
   ++board.m_passCount;
   return NextWait(half, time.GetTickCount() - start);
@@ -84,27 +96,48 @@ int PlayWorker(Board& board, ThreadsAndTime& time, AutoResetEvent& stop) {
 
 AutoResetEvent& PlayWorkerStopSignal() { return Slot().stopSignal; }
 
-void Board::StartAutoPlay() {
+bool Board::StartAutoPlay() {
   BringGameToFront(m_platform.windows, m_lastGameWnd);
   WorkerSlot& slot = Slot();
   std::lock_guard lock(slot.mutex);
-  if (slot.thread) return;
+  // A worker that ended on its own is joined first; one that still runs keeps its place.
+  if (slot.thread && !slot.JoinWithin(std::chrono::milliseconds(0))) return false;
   slot.stopSignal.Reset();
+  slot.ended.Reset();
   m_gameEnded = false;
-  slot.thread.emplace([this, &slot] { PlayWorker(*this, m_platform.time, slot.stopSignal); });
+  slot.thread.emplace([this, &slot] {
+    PlayWorker(*this, m_platform.time, slot.stopSignal);
+    slot.ended.Set();
+  });
+  return true;
 }
 
-void Board::StopAutoPlay(bool resetCounters) {
+bool Board::StopAutoPlay(bool resetCounters) {
   WorkerSlot& slot = Slot();
+  bool stopped = true;
   {
-    // The worker never takes this mutex, so joining under it cannot deadlock. The worker is not
-    // ended from outside: it sees the signal at its next wait, well inside 3 s.
+    // The worker never takes this mutex, so waiting under it cannot deadlock. The worker is not
+    // ended from outside: it sees the signal at its next wait, well inside the time allowed.
     std::lock_guard lock(slot.mutex);
     if (slot.thread) {
       slot.stopSignal.Set();
-      slot.thread->join();
-      slot.thread.reset();
+      stopped = slot.JoinWithin(kStopWait);
     }
   }
   if (resetCounters) ResetCounters();
+  return stopped;
+}
+
+bool Board::AutoPlayThreadAlive() const {
+  WorkerSlot& slot = Slot();
+  std::lock_guard lock(slot.mutex);
+  return slot.thread.has_value() && !slot.JoinWithin(std::chrono::milliseconds(0));
+}
+
+void Board::StopAutoPlayBeforeDestruction() {
+  if (StopAutoPlay(false)) return;
+  std::fputs("automatic play did not stop within 3 s: the program ends without waiting for it\n",
+             stderr);
+  std::fflush(stderr);
+  std::_Exit(kStuckWorkerExitStatus);
 }

@@ -6,6 +6,9 @@
 // Automatic play: one worker thread in the whole process runs passes on a board until it is
 // stopped. Board::StartAutoPlay and Board::StopAutoPlay start and stop it.
 
+// The exit status of a process whose worker did not stop before its board had to go.
+constexpr int kStuckWorkerExitStatus = 4;
+
 // The worker's procedure. Starts with ResetBoard, then runs passes about half a play period
 // apart: each pass may act, plans and carries out at most one move, waits out the action delay,
 // reads the board once more when the period is 30 s or longer, and counts itself in

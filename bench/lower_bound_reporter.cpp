@@ -2,17 +2,29 @@
 
 #include <cstdio>
 
+namespace {
+
+// The benchmark's name without its clock ("/manual_time", "/real_time"), so that a benchmark
+// and its lower bound pair up whichever clock they are measured by.
+std::string PairingName(const benchmark::BenchmarkReporter::Run& run) {
+  benchmark::BenchmarkName name = run.run_name;
+  name.time_type.clear();
+  return name.str();
+}
+
+}  // namespace
+
 void LowerBoundReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     // With repetitions the median stands for the benchmark; without, its one run does.
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-    if (median) m_fromMedian.insert(run.run_name.str());
-    if (!median && (run.run_type != Run::RT_Iteration || m_fromMedian.contains(run.run_name.str())))
-      continue;
+    const std::string name = PairingName(run);
+    if (median) m_fromMedian.insert(name);
+    if (!median && (run.run_type != Run::RT_Iteration || m_fromMedian.contains(name))) continue;
     if (run.iterations == 0) continue;
     const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-    m_nanoseconds[run.run_name.str()] = seconds * 1e9;
+    m_nanoseconds[name] = seconds * 1e9;
   }
 }
 

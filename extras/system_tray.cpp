@@ -44,7 +44,11 @@ bool CSystemTray::Create(const QString& tooltip, const QIcon& icon) {
   m_icon->setContextMenu(&m_menu);
   connect(m_icon.get(), &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick) OnDoubleClick();
+            // StatusNotifier hosts report a click as Trigger and never a double click;
+            // XEmbed trays report both, and restoring twice does no harm.
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+              OnDoubleClick();
+            }
           });
   m_icon->show();
   m_enabled = true;

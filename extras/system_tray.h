@@ -10,7 +10,8 @@
 
 // The program's icon in the desktop's tray (StatusNotifier or XEmbed, whichever the desktop
 // offers), with the tooltip, the menu of Restore, Options and Exit on a right click, and the
-// default command on a double click. The commands go to the main window through sendCommand.
+// default command on a click or double click. The commands go to the main window through
+// sendCommand.
 //
 // While the desktop offers no tray the object stays disabled and every operation does nothing.
 // Once created, the icon moves out of the tray and in again any number of times.
@@ -29,7 +30,7 @@ class CSystemTray : public QObject {
   // Puts the icon with this tooltip into the tray; false, and disabled from then on, when the
   // desktop has no tray.
   bool Create(const QString& tooltip, const QIcon& icon);
-  // The menu item a double click stands for: the item with this command id, or with
+  // The menu item a click on the icon stands for: the item with this command id, or with
   // byPosition the item at this position. The item is shown as the menu's default.
   bool SetDefaultCommand(int item, bool byPosition);
   // True when the icon is in the tray afterwards.
@@ -42,7 +43,7 @@ class CSystemTray : public QObject {
   // Whether the icon shows in the tray now.
   bool IsShown() const { return m_icon != nullptr && m_icon->isVisible(); }
   QMenu& Menu() { return m_menu; }
-  // What a double click does: the default command sent to the main window.
+  // What a click or a double click does: the default command sent to the main window.
   void OnDoubleClick();
 
  private:

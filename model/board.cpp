@@ -1,5 +1,6 @@
 #include "model/board.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "model/board_geometry.h"
@@ -35,10 +36,11 @@ void Board::ClearMoves() {}
 
 bool Board::MouseIsFree() const { return !IsPrimaryButtonDown(m_platform.input); }
 
-// Discovery keeps process-wide state; its calls are made under m_lock so that the worker and
-// the user-interface thread never run them at the same time.
+// Discovery keeps process-wide state; its calls are made under m_discoveryLock so that the
+// worker and the user-interface thread never run them at the same time. Painting does not wait
+// for them: m_lock is not held while a window is chosen or the anchor searched for.
 bool Board::FindGame() {
-  std::lock_guard lock(m_lock);
+  std::lock_guard lock(m_discoveryLock);
   if (m_gameWnd != kNoWindow && m_platform.windows.IsWindow(m_gameWnd)) return true;
   m_gameWnd = kNoWindow;
   if (m_screen.FindGameWindow()) {
@@ -59,15 +61,36 @@ bool Board::FindGame() {
 }
 
 bool Board::ReadBoard() {
-  std::lock_guard lock(m_lock);
-  if (!m_screen.LocateGame()) {
-    SetWaitingStatus();
-    return false;
+  std::lock_guard pass(m_passLock);
+  Rect frame;
+  {
+    std::lock_guard discovery(m_discoveryLock);
+    if (!m_screen.LocateGame()) {
+      SetWaitingStatus();
+      return false;
+    }
+    if (m_gameWnd == kNoWindow) return false;
+    GetFrameRect(frame);
   }
-  if (m_gameWnd == kNoWindow) return false;
+  return ReadFrame(frame) && m_inGame;
+}
+
+Board::PassOutcome Board::RunPass(bool readFirst, bool mayAct) {
+  std::lock_guard pass(m_passLock);
+  m_mayAct = mayAct;
+  const bool ok = PlanAndPlay(readFirst);
+  return {ok, static_cast<std::uint32_t>(std::max(m_actionDelay.load(), 0))};
+}
+
+std::optional<Rect> Board::LocatedFrame() {
+  // Asked for by the window's timers: a discovery step that runs (or is stuck) is not waited
+  // for, the next tick asks again.
+  const std::unique_lock discovery(m_discoveryLock, std::try_to_lock);
+  if (!discovery.owns_lock()) return std::nullopt;
+  if (m_gameWnd == kNoWindow || m_screen.GetAnchor() == Point{0, 0}) return std::nullopt;
   Rect frame;
   GetFrameRect(frame);
-  return ReadFrame(frame) && m_inGame;
+  return frame;
 }
 
 bool Board::LastGameWindowExists() const { return m_platform.windows.IsWindow(m_lastGameWnd); }

@@ -38,6 +38,8 @@ class ViewPainter;
 //   ClickAt                               automation/click_at.cpp
 //   StartAutoPlay                         automation/play_worker.cpp
 //   StopAutoPlay                          automation/play_worker.cpp
+//   RunPass                               model/board.cpp
+//   LocatedFrame                          model/board.cpp
 //   CGlimfieldBoard::CGlimfieldBoard      model/glimfield_board.cpp
 //   ResetBoard (override)                 model/glimfield_board.cpp
 //   PlanAndPlay (override)                model/glimfield_board.cpp
@@ -64,7 +66,7 @@ class Board {
  public:
   explicit Board(const Platform& platform);
   // Stops automatic play unless a subclass's destructor has done so already.
-  virtual ~Board() { StopAutoPlay(false); }
+  virtual ~Board() { StopAutoPlayBeforeDestruction(); }
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
 
@@ -77,7 +79,8 @@ class Board {
   virtual void PaintBoard(ViewPainter& painter);
   // Recognises and handles a game screen other than the play field in a captured frame.
   virtual bool HandleScreen(const CExtBitmap& frame);
-  // Plans moves from a fresh reading and, when m_mayAct is set, carries out one of them.
+  // Plans moves from a fresh reading and, when m_mayAct is set, carries out one of them. Runs
+  // inside a pass (RunPass), which owns m_mayAct and m_actionDelay while it lasts.
   virtual bool PlanAndPlay(bool readFirst);
   virtual void ClearMoves();
   virtual void ResetCounters() = 0;
@@ -89,8 +92,24 @@ class Board {
 
   // Makes sure a game window is known; false, with the status text set, when none is.
   virtual bool FindGame();
-  // Locates the game and reads a fresh frame; true when the play field was read.
+  // Locates the game and reads a fresh frame; true when the play field was read. Screen
+  // buttons are pressed only when the pass allows input (m_mayAct).
   virtual bool ReadBoard();
+
+  // What one pass did: whether it succeeded, and how long the game needs after the action it
+  // took, in milliseconds.
+  struct PassOutcome {
+    bool ok = false;
+    std::uint32_t actionDelay = 0;
+  };
+  // One pass on the calling thread: PlanAndPlay with input allowed or not. Passes of different
+  // threads never overlap, so whether a pass may act and the delay it asks for belong to that
+  // pass alone: another thread's pass can neither act under its permission nor shorten its wait.
+  PassOutcome RunPass(bool readFirst, bool mayAct);
+
+  // The board frame's screen rectangle while the game is located; nothing otherwise, and
+  // nothing while a discovery step runs on another thread (it is not waited for).
+  std::optional<Rect> LocatedFrame();
 
   // Paints the whole board view of this size, under m_lock: the skin, then the pressed screen
   // button or the grid, then the statistics. The shell hands in a painter on an off-screen
@@ -103,9 +122,20 @@ class Board {
   // False while the user holds the primary mouse button down.
   bool MouseIsFree() const;
 
-  // Automatic play: one worker thread runs passes until it is stopped (automation/).
-  void StartAutoPlay();
-  void StopAutoPlay(bool resetCounters);
+  // Automatic play: one worker thread runs passes until it is stopped (automation/). A worker
+  // that is still stuck in an earlier pass is not joined by a second one: StartAutoPlay then
+  // returns false.
+  bool StartAutoPlay();
+  // Signals the worker and waits for it at most 3000 ms. False when it has not ended by then
+  // (a pass stuck in a call that does not return): it is left running, never ended from
+  // outside, and the next stop waits for it again.
+  bool StopAutoPlay(bool resetCounters);
+  // Whether the worker thread still runs, stopped or not.
+  bool AutoPlayThreadAlive() const;
+  // The stop before the board goes: a worker that does not end within the wait still uses
+  // this object, so the process ends at once, with one line on standard error and status
+  // kStuckWorkerExitStatus, instead of destroying the board under it.
+  void StopAutoPlayBeforeDestruction();
 
   // A left click at a game-space point, when input is allowed; hides the screen picture.
   void ClickAt(Point game);
@@ -128,7 +158,7 @@ class Board {
 
   // Automatic play and hints.
   std::atomic<int> m_autoPlay{0};
-  std::atomic<bool> m_mayAct{false};     // the current pass may send input to the game
+  std::atomic<bool> m_mayAct{false};     // the current pass may send input to the game; m_passLock
   std::atomic<bool> m_showHints{false};  // the view draws the planned moves
   std::atomic<bool> m_gameEnded{false};  // a game ended while input was allowed
   std::atomic<int> m_playAgain{1};
@@ -139,10 +169,17 @@ class Board {
   std::atomic<int> m_treasureChests{0};
   std::atomic<int> m_saveGoldCards{0};
   std::atomic<std::uint32_t> m_playPeriod{500};  // milliseconds
-  std::atomic<int> m_actionDelay{0};             // milliseconds to wait after the last action
+  // Milliseconds to wait after the last action: set by the current pass under m_passLock, read
+  // by anyone as the delay of the last pass.
+  std::atomic<int> m_actionDelay{0};
   std::atomic<std::uint32_t> m_lastActionTick{0};
   std::atomic<int> m_passCount{0};  // passes completed by the worker
-  CriticalSection m_lock;           // guards the grid, the move lists and painting
+  CriticalSection m_lock;           // guards the grid, the move lists, input and painting
+  // Held for a whole pass (RunPass, ReadBoard): one thread's pass at a time.
+  CriticalSection m_passLock;
+  // Held for each discovery call (the game window's choice, the anchor's search), which keep
+  // process-wide state; never taken by painting.
+  CriticalSection m_discoveryLock;
 
   // What the view draws.
   std::atomic<bool> m_boardShown{false};

@@ -4,6 +4,7 @@
 #include "model/board_geometry.h"
 #include "model/glimfield_board.h"
 #include "res/string_table.h"
+#include "screen/visibility_check.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ constexpr Point kPowerUpBarBottomRight{126, 504};
 bool CGlimfieldBoard::ReadFrame(const Rect& frameRect) {
   if (!MouseIsFree()) {
     SetStatusText(LoadResourceString(IDS_WAITING));
+    m_inGame = false;
+    return true;
+  }
+  // The program's own window over the frame: its pixels are not the game's, and a click there
+  // would land on it. The look is skipped until the window has moved off the field.
+  if (OwnWindowCovers(m_platform.windows, m_gameWnd, frameRect)) {
     m_inGame = false;
     return true;
   }
@@ -40,8 +47,11 @@ bool CGlimfieldBoard::ReadFrame(const Rect& frameRect) {
     if (m_missCount > kMissesBeforeRediscovery) m_gameWnd = kNoWindow;
     return true;
   }
-  std::lock_guard lock(m_lock);
-  ReadCells(frame);
+  {
+    std::lock_guard lock(m_lock);
+    ReadCells(frame);
+  }
+  // Its own capture, which a paint need not wait for.
   ReadPowerUps();
   return true;
 }

@@ -15,7 +15,7 @@ class CGlimfieldBoard : public Board {
   explicit CGlimfieldBoard(const Platform& platform);
   // The worker calls this class's overrides, so it is stopped before this part of the object
   // goes; Board's destructor would be too late.
-  ~CGlimfieldBoard() override { StopAutoPlay(false); }
+  ~CGlimfieldBoard() override { StopAutoPlayBeforeDestruction(); }
 
   // Sets m_pickFirst and fills the grid with open cells.
   void ResetBoard() override;

@@ -7,7 +7,7 @@
 #include "screen/window_text.h"
 
 WindowHandle s_hRememberedWnd = kNoWindow;
-WindowHandle s_hOwnMainWnd = kNoWindow;
+std::atomic<WindowHandle> s_hOwnMainWnd{kNoWindow};
 
 namespace {
 
@@ -108,4 +108,20 @@ Point WindowToScreen(const WindowQueries& windows, WindowHandle window, Point po
   Rect rect;
   windows.GetWindowRect(window, rect);
   return {point.x + rect.left, point.y + rect.top};
+}
+
+bool OwnWindowCovers(const WindowQueries& windows, WindowHandle gameWindow, const Rect& area) {
+  const WindowHandle own = s_hOwnMainWnd;
+  if (own == kNoWindow) return false;
+  // The rectangle first: asked on every look, it is the one question that usually settles it.
+  Rect ownRect;
+  if (!windows.GetWindowRect(own, ownRect) || ownRect.Intersect(area).IsEmpty()) return false;
+  if (!windows.IsWindowVisible(own) || windows.IsIconic(own)) return false;
+  // The list runs from the topmost window down: whichever of the two comes first is in front.
+  const WindowHandle game = GetTopLevelWindow(windows, gameWindow);
+  for (const WindowHandle window : windows.EnumWindows()) {
+    if (window == own) return true;
+    if (window == game) return false;
+  }
+  return false;
 }

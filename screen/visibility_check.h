@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "platform/platform.h"
@@ -11,8 +12,9 @@
 
 // The confirmed game window, process-wide.
 extern WindowHandle s_hRememberedWnd;
-// The program's own main window, never taken as the game window.
-extern WindowHandle s_hOwnMainWnd;
+// The program's own main window, never taken as the game window. The window's thread sets it,
+// discovery reads it on any thread.
+extern std::atomic<WindowHandle> s_hOwnMainWnd;
 
 // Whether the window may be the game window: visible, not minimised, titled, of no excluded
 // class, not a store window, and more than 450 x 400 pixels.
@@ -26,3 +28,7 @@ WindowHandle GetTopLevelWindow(const WindowQueries& windows, WindowHandle window
 
 // A point relative to the window's top-left corner, on the screen.
 Point WindowToScreen(const WindowQueries& windows, WindowHandle window, Point point);
+
+// Whether the program's own window, shown and above the game window, covers any part of this
+// screen rectangle: a look there would read the program's own pixels and click its window.
+bool OwnWindowCovers(const WindowQueries& windows, WindowHandle gameWindow, const Rect& area);

@@ -220,14 +220,21 @@ std::vector<InputEvent> SimDesktop::GetSentInput() const {
   return m_sentInput;
 }
 
+std::vector<std::thread::id> SimDesktop::GetSendingThreads() const {
+  std::lock_guard lock(m_mutex);
+  return m_sendingThreads;
+}
+
 void SimDesktop::ClearSentInput() {
   std::lock_guard lock(m_mutex);
   m_sentInput.clear();
+  m_sendingThreads.clear();
 }
 
 bool SimDesktop::SendInput(const InputEvent& event) {
   UpdateAndDeliver([&] {
     m_sentInput.push_back(event);
+    m_sendingThreads.push_back(std::this_thread::get_id());
     if (event.type == InputEvent::Type::Keyboard) return ApplyKeyLocked(event.key, !event.keyUp);
     return ApplyMouseLocked(MoveTargetLocked(event), event.flags);
   });

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -75,8 +76,9 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
   void ReleaseKey(VirtualKey key);
   void SetButtonsSwapped(bool swapped);
 
-  // Every event SendInput received, oldest first.
+  // Every event SendInput received, oldest first, and the thread that sent each.
   std::vector<InputEvent> GetSentInput() const;
+  std::vector<std::thread::id> GetSendingThreads() const;
   void ClearSentInput();
 
   // The virtual clock.
@@ -144,5 +146,6 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
   WindowHandle m_foreground = kNoWindow;
   SimInputState m_input;
   std::vector<InputEvent> m_sentInput;
+  std::vector<std::thread::id> m_sendingThreads;  // one per event of m_sentInput
   SimClock m_clock;
 };

@@ -60,6 +60,8 @@ constexpr const char* kSettings =
     "EXPANDED=1\n";
 
 constexpr Point kBesideTheBrowser{950, 40};
+// The board frame inside the game area.
+constexpr Rect kFrameInArea{175, 118, 175 + 390, 118 + 380};
 // On the desktop, away from both windows: where the user holds the mouse button.
 constexpr Point kDesktopSpot{1150, 950};
 
@@ -165,6 +167,34 @@ class TessaroWindowTest : public ::testing::Test {
     SaveView(name + "_expected.ppm", expected);
     ADD_FAILURE() << when << ": " << DescribeDifference(shown, expected) << " (pictures in " << name
                   << "_shown.ppm and " << name << "_expected.ppm)";
+  }
+
+  // The window's statistics are the server's log, and Tessaro won every logged game.
+  void ExpectStatisticsShowTheLog() {
+    Statistics logged;
+    std::vector<std::size_t> shownInk;
+    std::vector<std::size_t> loggedInk;
+    const bool same = WaitUntil(
+        [&] {
+          logged = LoggedGames(m_browser.ResultsPath());
+          loggedInk = tessaro_window::StatisticsInk(
+              tessaro_window::RenderStatistics(logged.games, logged.tokens, logged.best));
+          const std::optional<RgbPicture> inside = m_tessaro->CaptureInside();
+          shownInk =
+              inside ? tessaro_window::StatisticsInk(CutView(*inside)) : std::vector<std::size_t>{};
+          return shownInk == loggedInk;
+        },
+        kMatchTimeout);
+    EXPECT_TRUE(same) << "the window's statistics are not games=" << logged.games
+                      << " tokens=" << logged.tokens << " best=" << logged.best << " ("
+                      << shownInk.size() << " pixels of ink shown, " << loggedInk.size()
+                      << " expected); " << m_tessaro->SavePictures("tessaro_statistics");
+    // The comparison tells one more game from the logged ones.
+    EXPECT_NE(loggedInk, tessaro_window::StatisticsInk(tessaro_window::RenderStatistics(
+                             logged.games + 1, logged.tokens, logged.best)));
+    EXPECT_EQ(logged.wins, logged.games) << "Tessaro wins every game of this seed";
+    std::cout << "logged and shown: games=" << logged.games << " tokens=" << logged.tokens
+              << " best=" << logged.best << " wins=" << logged.wins << "\n";
   }
 
   // Waits until the Start/Stop button shows this set of pictures.
@@ -290,30 +320,7 @@ TEST_F(TessaroWindowTest, AutoplayCountsWhatTheServerLogsAndStopsWhenHeldMinimis
       << "the log:\n"
       << ReadFile(m_browser.ResultsPath()) << m_tessaro->SavePictures("tessaro_two_games");
   Report("two games logged");
-  Statistics logged;
-  std::vector<std::size_t> shownInk;
-  std::vector<std::size_t> loggedInk;
-  const bool same = WaitUntil(
-      [&] {
-        logged = LoggedGames(m_browser.ResultsPath());
-        loggedInk = tessaro_window::StatisticsInk(
-            tessaro_window::RenderStatistics(logged.games, logged.tokens, logged.best));
-        const std::optional<RgbPicture> inside = m_tessaro->CaptureInside();
-        shownInk =
-            inside ? tessaro_window::StatisticsInk(CutView(*inside)) : std::vector<std::size_t>{};
-        return shownInk == loggedInk;
-      },
-      kMatchTimeout);
-  EXPECT_TRUE(same) << "the window's statistics are not games=" << logged.games
-                    << " tokens=" << logged.tokens << " best=" << logged.best << " ("
-                    << shownInk.size() << " pixels of ink shown, " << loggedInk.size()
-                    << " expected); " << m_tessaro->SavePictures("tessaro_statistics");
-  // The comparison tells one more game from the logged ones.
-  EXPECT_NE(loggedInk, tessaro_window::StatisticsInk(tessaro_window::RenderStatistics(
-                           logged.games + 1, logged.tokens, logged.best)));
-  EXPECT_EQ(logged.wins, logged.games) << "Tessaro wins every game of this seed";
-  std::cout << "logged and shown: games=" << logged.games << " tokens=" << logged.tokens
-            << " best=" << logged.best << " wins=" << logged.wins << "\n";
+  ExpectStatisticsShowTheLog();
 
   // The primary button held still on the desktop stops play, and not before 3 s. The program
   // counts the 3 s from the first of its 200 ms checks that follows a finished pass, and a pass
@@ -359,6 +366,44 @@ TEST_F(TessaroWindowTest, AutoplayCountsWhatTheServerLogsAndStopsWhenHeldMinimis
   EXPECT_LT(ending.after, kCloseLimit);
   EXPECT_EQ(ending.status, 0) << m_tessaro->Output();
   Report("closing ended the program");
+}
+
+// Started as a new user starts it, top-most at its first place, the top-left corner of the
+// screen, which lies over the play field of the browser there: Tessaro moves beside the browser
+// before it reads or clicks anything, and then plays as usual.
+TEST_F(TessaroWindowTest, StartedOverTheFieldItMovesBesideTheGameAndPlays) {
+  std::string settings = kSettings;
+  settings.replace(settings.find("AlwaysOnTop=0"), 13, "AlwaysOnTop=1");
+  m_tessaro = std::make_unique<TessaroSession>(Display(), TESSARO_PROGRAM, settings,
+                                               m_browser.DisplayEnvironment());
+  ASSERT_EQ(m_tessaro->Start(kWindowTimeout), "");
+  const Rect field{m_area->x + kFrameInArea.left, m_area->y + kFrameInArea.top,
+                   m_area->x + kFrameInArea.right, m_area->y + kFrameInArea.bottom};
+  const auto frameOnScreen = [&] { return FrameRectOnScreen(Display(), m_tessaro->Window()); };
+  std::optional<Rect> frame = frameOnScreen();
+  ASSERT_TRUE(frame.has_value());
+  EXPECT_EQ(frame->left, 0);
+  EXPECT_EQ(frame->top, 0);
+  ASSERT_FALSE(frame->Intersect(field).IsEmpty()) << "the first place does not cover the field";
+
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        frame = frameOnScreen();
+        return frame && frame->Intersect(field).IsEmpty();
+      },
+      kLookTimeout))
+      << m_tessaro->SavePictures("tessaro_still_over_the_field");
+  EXPECT_EQ(frame->left, GameInBrowser::kWindowWidth) << "right of the browser";
+  std::cout << m_tessaro->SavePictures("tessaro_moved_beside_the_game") << "\n";
+  Report("tessaro moved beside the game");
+
+  m_tessaro->Press(tessaro_window::kStartStop);
+  ASSERT_TRUE(WaitForStartButton(StartButtonLook::kStop, kLookTimeout));
+  ASSERT_TRUE(
+      WaitUntil([&] { return LoggedGames(m_browser.ResultsPath()).games >= 2; }, kTwoGamesTimeout))
+      << "the log:\n"
+      << ReadFile(m_browser.ResultsPath()) << m_tessaro->SavePictures("tessaro_two_games");
+  ExpectStatisticsShowTheLog();
 }
 
 }  // namespace

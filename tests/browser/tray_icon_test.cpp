@@ -117,6 +117,19 @@ class TrayIconTest : public ::testing::Test {
                           kChangeTimeout));
   }
 
+  // Exit chosen in the icon's menu: the program ends at once with status 0, its icon with it.
+  void ExitFromTheTrayMenu() {
+    const Point icon = Centre(Icons().front());
+    Click(*m_display, icon.x, icon.y, kSecondaryButton);
+    ASSERT_TRUE(
+        WaitUntil([&] { return ShowsPopupMenu(*m_display, kProgramClass); }, kChangeTimeout));
+    PressKeys(*m_display, {"e"});
+    const TessaroEnding ending = m_tessaro->WaitForEnd(milliseconds(5000));
+    EXPECT_TRUE(ending.ended);
+    EXPECT_EQ(ending.status, 0);
+    EXPECT_TRUE(WaitForIcons(0)) << "the icon left the tray";
+  }
+
   TempDir m_dir;
   std::unique_ptr<VirtualDisplay> m_xvfb;
   std::unique_ptr<XDisplay> m_display;
@@ -137,21 +150,25 @@ TEST_F(TrayIconTest, WithTheOptionOffTheIconNeverShowsAndMinimisingIsOrdinary) {
   EXPECT_NE(MainWindow(), 0u) << "a minimised window stays in the window list";
 }
 
-TEST_F(TrayIconTest, MinimisingHidesTheWindowAndADoubleClickOnTheIconBringsItBack) {
+// A click restores the window: trays that report single activations only (StatusNotifier
+// hosts) and the XEmbed tray's double click alike.
+TEST_F(TrayIconTest, MinimisingHidesTheWindowAndAClickOrDoubleClickOnTheIconBringsItBack) {
   Start("MinimizeToTray=1\n");
   ASSERT_TRUE(WaitForIcons(1)) << "the icon shows from the start";
-  Minimise();
-  ASSERT_TRUE(WaitUntil([&] { return MainWindow() == 0; }, kChangeTimeout))
-      << "the window leaves the window list";
-  std::this_thread::sleep_for(milliseconds(300));
-  ASSERT_EQ(Icons().size(), 1u) << "adding the icon again adds no second one";
+  for (const int clicks : {1, 2}) {
+    SCOPED_TRACE(clicks);
+    Minimise();
+    ASSERT_TRUE(WaitUntil([&] { return MainWindow() == 0; }, kChangeTimeout))
+        << "the window leaves the window list";
+    std::this_thread::sleep_for(milliseconds(300));
+    ASSERT_EQ(Icons().size(), 1u) << "adding the icon again adds no second one";
 
-  const Point icon = Centre(Icons().front());
-  Click(*m_display, icon.x, icon.y);
-  Click(*m_display, icon.x, icon.y);
-  EXPECT_TRUE(WaitUntil([&] { return WindowShown(); }, kChangeTimeout));
-  std::this_thread::sleep_for(milliseconds(300));
-  EXPECT_EQ(Icons().size(), 1u) << "the icon stays while the option is on";
+    const Point icon = Centre(Icons().front());
+    for (int click = 0; click < clicks; ++click) Click(*m_display, icon.x, icon.y);
+    EXPECT_TRUE(WaitUntil([&] { return WindowShown(); }, kChangeTimeout));
+    std::this_thread::sleep_for(milliseconds(300));
+    EXPECT_EQ(Icons().size(), 1u) << "the icon stays while the option is on";
+  }
 }
 
 TEST_F(TrayIconTest, TheOptionsDialogShowsAndRemovesTheIconAtOnce) {
@@ -163,13 +180,29 @@ TEST_F(TrayIconTest, TheOptionsDialogShowsAndRemovesTheIconAtOnce) {
   EXPECT_TRUE(WaitForIcons(0)) << "switched off";
 }
 
+// Exit ends the program whether the window shows or waits hidden in the tray, and the icon
+// leaves the tray with it.
 TEST_F(TrayIconTest, ExitInTheTrayMenuEndsTheProgram) {
   Start("MinimizeToTray=1\n");
   ASSERT_TRUE(WaitForIcons(1));
-  const Point icon = Centre(Icons().front());
-  Click(*m_display, icon.x, icon.y, kSecondaryButton);
-  ASSERT_TRUE(WaitUntil([&] { return ShowsPopupMenu(*m_display, kProgramClass); }, kChangeTimeout));
-  PressKeys(*m_display, {"e"});
+  ExitFromTheTrayMenu();
+}
+
+TEST_F(TrayIconTest, ExitInTheTrayMenuEndsTheProgramHiddenInTheTray) {
+  Start("MinimizeToTray=1\n");
+  ASSERT_TRUE(WaitForIcons(1));
+  Minimise();
+  ASSERT_TRUE(WaitUntil([&] { return MainWindow() == 0; }, kChangeTimeout));
+  ExitFromTheTrayMenu();
+}
+
+// The close box of a minimised window ends the program as well.
+TEST_F(TrayIconTest, TheCloseBoxOfAMinimisedWindowEndsTheProgram) {
+  Start("MinimizeToTray=0\n");
+  Minimise();
+  ASSERT_TRUE(
+      WaitUntil([&] { return IsMinimised(*m_display, m_tessaro->Window()); }, kChangeTimeout));
+  RequestClose(*m_display, m_tessaro->Window());
   const TessaroEnding ending = m_tessaro->WaitForEnd(milliseconds(5000));
   EXPECT_TRUE(ending.ended);
   EXPECT_EQ(ending.status, 0);

@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -134,6 +136,18 @@ std::optional<Rect> ClientRectOnScreen(const XDisplay& display, XWindowId window
       XTranslateCoordinates(display.Get(), window, display.Root(), 0, 0, &x, &y, &child) != 0;
   if (!known || trap.Failed()) return std::nullopt;
   return Rect{x, y, x + attributes.width, y + attributes.height};
+}
+
+std::optional<Rect> FrameRectOnScreen(const XDisplay& display, XWindowId window) {
+  std::optional<Rect> rect = ClientRectOnScreen(display, window);
+  int items = 0;
+  const std::vector<unsigned char> extents =
+      ReadProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, items);
+  if (!rect || items != 4) return rect;
+  std::array<long, 4> sides{};  // left, right, top, bottom
+  std::memcpy(sides.data(), extents.data(), sizeof(sides));
+  return Rect{rect->left - static_cast<int>(sides[0]), rect->top - static_cast<int>(sides[2]),
+              rect->right + static_cast<int>(sides[1]), rect->bottom + static_cast<int>(sides[3])};
 }
 
 void MoveWindowTo(const XDisplay& display, XWindowId window, int x, int y) {

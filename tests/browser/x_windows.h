@@ -27,6 +27,10 @@ void RequestActivation(const XDisplay& display, XWindowId window);
 // window is gone.
 std::optional<Rect> ClientRectOnScreen(const XDisplay& display, XWindowId window);
 
+// The window with the window manager's frame around it, on the screen (_NET_FRAME_EXTENTS);
+// nothing when the window is gone.
+std::optional<Rect> FrameRectOnScreen(const XDisplay& display, XWindowId window);
+
 // Asks for the window's frame to go to this point of the screen, as a user moving it does.
 void MoveWindowTo(const XDisplay& display, XWindowId window, int x, int y);
 

@@ -20,9 +20,7 @@ HostedGame::HostedGame(const SimBrowserParams& params)
 }
 
 void HostedGame::PlayPass() {
-  board.m_mayAct = true;
-  board.PlanAndPlay(true);
-  desktop.AdvanceClock(static_cast<std::uint32_t>(board.m_actionDelay.load()) + kHalfPeriod);
+  desktop.AdvanceClock(board.RunPass(true, true).actionDelay + kHalfPeriod);
 }
 
 bool HostedGame::PlayUntil(const std::function<bool()>& done, int passes) {

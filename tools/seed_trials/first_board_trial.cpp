@@ -106,11 +106,7 @@ class Trial {
   bool Ended() const { return !m_browser.FinishedGames().empty(); }
 
   // One pass as the play worker makes it.
-  void Pass() {
-    m_board.m_mayAct = true;
-    m_board.PlanAndPlay(true);
-    m_desktop.AdvanceClock(static_cast<std::uint32_t>(m_board.m_actionDelay.load()) + kHalfPeriod);
-  }
+  void Pass() { m_desktop.AdvanceClock(m_board.RunPass(true, true).actionDelay + kHalfPeriod); }
 
   // Plans the reading the pass acted on once more, timed, when the pass planned and acted on
   // the play field without a question mark to clear first.

@@ -18,6 +18,8 @@ class ConsoleSurface : public MainWindowSurface {
   void BeginWaitCursor() override {}
   void EndWaitCursor() override {}
   void BringToForeground(bool) override {}
+  Rect WorkArea() override { return {}; }
+  void MoveWindowTo(Point) override {}
 
  private:
   std::ostream& m_out;

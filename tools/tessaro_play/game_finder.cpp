@@ -25,7 +25,7 @@ GameFinder::GameFinder(CGlimfieldBoard& board, const Platform& platform, std::os
       m_pace(pace) {}
 
 bool GameFinder::LookUntilPlayFieldRead() {
-  return LookUntil([this] { return m_board.PlanAndPlay(true) && m_board.m_inGame; });
+  return LookUntil([this] { return m_board.RunPass(true, false).ok && m_board.m_inGame; });
 }
 
 bool GameFinder::LookUntilLocated() {
