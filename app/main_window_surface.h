@@ -3,8 +3,9 @@
 #include <string>
 
 // What the main window's logic asks of the window it drives: the status strip, the board view,
-// the buttons, the cursor and the window's place among the others. The Qt window implements
-// it; tessaro-play implements it on the console.
+// the buttons, the cursor, the window's place among the others, the start-up sound and the tray
+// icon. The Qt window implements it; tessaro-play implements it on the console. Every method is
+// pure, so a surface that forgets one does not compile.
 class MainWindowSurface {
  public:
   virtual ~MainWindowSurface() = default;
@@ -25,8 +26,8 @@ class MainWindowSurface {
   // above other windows or not.
   virtual void BringToForeground(bool topMost) = 0;
   // Plays a sound file once without waiting; a file that cannot be played plays nothing.
-  virtual void PlaySoundFile(const std::string& path) { (void)path; }
+  virtual void PlaySoundFile(const std::string& path) = 0;
   // Shows the tray icon when minimizeToTray is set; otherwise takes it out while the window is
   // visible.
-  virtual void UpdateTrayIcon(bool minimizeToTray) { (void)minimizeToTray; }
+  virtual void UpdateTrayIcon(bool minimizeToTray) = 0;
 };

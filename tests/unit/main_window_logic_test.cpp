@@ -90,6 +90,8 @@ class RecordingSurface : public MainWindowSurface {
   void BeginWaitCursor() override { ++m_waitCursor; }
   void EndWaitCursor() override { --m_waitCursor; }
   void BringToForeground(bool) override {}
+  void PlaySoundFile(const std::string&) override {}
+  void UpdateTrayIcon(bool) override {}
 
   std::array<std::string, 2> m_text;
   std::array<std::string, 2> m_before;  // each line's text before its last change
