@@ -18,7 +18,9 @@ inline constexpr PackedColour kMissingPictureFill = PackColour(192, 192, 192);
 // Hover follows the pointer only while the program has an active window: entering the button
 // or moving over it sets it then, and it is cleared when the pointer leaves, when the button or
 // its window loses the focus, and when the pictures are replaced. A press that is dragged off
-// the button keeps the mouse (Qt's implicit grab) until the button is released.
+// the button keeps the mouse (Qt's implicit grab) until the button is released. A disabled
+// button keeps track of hover too, so that it shows its hover picture as soon as it is enabled
+// under the pointer, but draws its disabled picture while disabled.
 class CBitmapBtn : public QAbstractButton {
   Q_OBJECT
 

@@ -5,8 +5,9 @@
 #include "platform/types.h"
 
 // What the main window's logic asks of the window it drives: the status strip, the board view,
-// the buttons, the cursor and the window's place among the others. The Qt window implements
-// it; tessaro-play implements it on the console.
+// the buttons, the cursor, the window's place among the others, the start-up sound and the tray
+// icon. The Qt window implements it; tessaro-play implements it on the console. Every method is
+// pure, so a surface that forgets one does not compile.
 class MainWindowSurface {
  public:
   virtual ~MainWindowSurface() = default;
@@ -32,8 +33,8 @@ class MainWindowSurface {
   // Moves the window, frame included, so that its top-left corner is here (screen pixels).
   virtual void MoveWindowTo(Point topLeft) = 0;
   // Plays a sound file once without waiting; a file that cannot be played plays nothing.
-  virtual void PlaySoundFile(const std::string& path) { (void)path; }
+  virtual void PlaySoundFile(const std::string& path) = 0;
   // Shows the tray icon when minimizeToTray is set; otherwise takes it out while the window is
   // visible.
-  virtual void UpdateTrayIcon(bool minimizeToTray) { (void)minimizeToTray; }
+  virtual void UpdateTrayIcon(bool minimizeToTray) = 0;
 };

@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr int kRepaintMs = 150;
+constexpr int kStepMs = 150;
 
 QString ToText(std::string_view line) {
   return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 // How many characters of text, counted from its start, fit into width.
-std::size_t FittingCharacters(const QFontMetrics& metrics, const QString& text, int width) {
+std::size_t CharactersFitting(const QFontMetrics& metrics, const QString& text, int width) {
   qsizetype fitting = 0;
   qsizetype tooMany = text.size() + 1;
   while (tooMany - fitting > 1) {
@@ -45,21 +45,28 @@ TickerBand::TickerBand(QWidget& placeholder, QColor textColour, QColor backgroun
   FollowPlaceholder();
   placeholder.installEventFilter(this);
   if (parentWidget() != nullptr) parentWidget()->installEventFilter(this);
-  connect(&m_repaint, &QTimer::timeout, this, [this] {
-    FollowPlaceholder();
-    update();
-  });
-  m_repaint.start(kRepaintMs);
+  connect(&m_step, &QTimer::timeout, this, &TickerBand::Step);
+  m_step.start(kStepMs);
 }
 
-void TickerBand::SetLine(std::string line) { m_line = std::move(line); }
+void TickerBand::SetLine(std::string line) {
+  if (line == m_line) return;
+  m_line = std::move(line);
+  update();
+}
+
+void TickerBand::Step() {
+  FollowPlaceholder();
+  m_offset = ScrollTickerLine(m_line, FittingCharacters(), m_offset).nextOffset;
+  update();
+}
+
+std::size_t TickerBand::FittingCharacters() const {
+  return CharactersFitting(fontMetrics(), ToText(m_line), width());
+}
 
 void TickerBand::paintEvent(QPaintEvent* /*event*/) {
-  const QString line = ToText(m_line);
-  const std::size_t fitting = FittingCharacters(fontMetrics(), line, width());
-  TickerScroll scroll = ScrollTickerLine(m_line, fitting, m_offset);
-  m_offset = scroll.nextOffset;
-  m_drawn = ToText(scroll.text);
+  m_drawn = ToText(ScrollTickerLine(m_line, FittingCharacters(), m_offset).text);
 
   QPainter painter(this);
   painter.fillRect(rect(), m_backgroundColour);
@@ -68,7 +75,7 @@ void TickerBand::paintEvent(QPaintEvent* /*event*/) {
 }
 
 // The placeholder hardly ever shows, and a hidden widget hears nothing of its moves: the
-// parent's resizing (collapse and expand) and the repaint timer bring the band along.
+// parent's resizing (collapse and expand) and the steps bring the band along.
 bool TickerBand::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {

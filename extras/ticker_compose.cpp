@@ -6,9 +6,11 @@ namespace {
 
 constexpr const char* kSeparator = " ... ";
 
+// The file gives the local clock of the day; whether daylight saving time applies on that day
+// is the C library's to decide from the time zone.
 std::time_t LocalTime(const TickerTime& time) {
   std::tm broken = time.ToTm();
-  broken.tm_isdst = 0;
+  broken.tm_isdst = -1;
   return std::mktime(&broken);
 }
 

@@ -57,6 +57,19 @@ std::array<std::int32_t, count> ScanSeparated(std::string_view text, std::size_t
 
 std::int32_t Wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
+constexpr std::int32_t kHoursOnTheDial = 12;
+
+// The hour of the day a clock reading names. With AM or PM the hours 1 to 12 are read on the
+// 12-hour clock: 12 AM is the hour after midnight (0), 12 PM the hour after noon (12). Hours
+// that clock does not have, and every hour without AM or PM, are read on the 24-hour clock.
+std::int32_t HourOfDay(std::int32_t hour, std::string_view clock) {
+  const std::size_t meridiem = clock.find('M');
+  if (meridiem == std::string_view::npos || meridiem == 0) return hour;
+  const char half = clock[meridiem - 1];
+  if ((half != 'A' && half != 'P') || hour < 1 || hour > kHoursOnTheDial) return hour;
+  return hour % kHoursOnTheDial + (half == 'P' ? kHoursOnTheDial : 0);
+}
+
 // A date line: "month/day/year", spaces or "-", "hour:minute" and an optional AM or PM. None
 // when the line has neither a space nor a "-" after which the time could follow.
 std::optional<TickerTime> ParseDateLine(std::string_view line) {
@@ -68,16 +81,11 @@ std::optional<TickerTime> ParseDateLine(std::string_view line) {
   const std::size_t hourStart = line.find_first_not_of(" -", gap);
   const std::string_view clock =
       hourStart == std::string_view::npos ? std::string_view{} : line.substr(hourStart);
-  auto [hour, minute] = ScanSeparated<2>(clock, 0, ':');
-  const std::size_t meridiem = clock.find('M');
-  std::int64_t hourOfDay = hour;
-  if (meridiem != std::string_view::npos && meridiem > 0 && clock[meridiem - 1] == 'P') {
-    hourOfDay += 12;
-  }
+  const auto [hour, minute] = ScanSeparated<2>(clock, 0, ':');
 
   TickerTime time;
   time.minute = minute;
-  time.hour = Wrapped(hourOfDay);
+  time.hour = HourOfDay(hour, clock);
   time.dayOfMonth = day;
   time.month = Wrapped(std::int64_t{month} - 1);
   time.yearsSince1900 = Wrapped(std::int64_t{year} - 1900);

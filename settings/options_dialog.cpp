@@ -219,7 +219,9 @@ void COptionsDlg::OnBrowse() {
   if (m_chooseSoundFile) {
     chosen = m_chooseSoundFile();
   } else {
-    QFileDialog dialog;
+    // The options dialog's own: the window manager keeps it in front of the options dialog,
+    // which may itself be kept above other windows.
+    QFileDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Choose a sound file"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("wav"));

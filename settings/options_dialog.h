@@ -31,7 +31,7 @@ class COptionsDlg : public QDialog {
 
   // The edited record; after OK, what the user confirmed.
   const ProgramOptions& Options() const { return m_options; }
-  // Replaces the desktop's file dialog that Browse shows.
+  // Replaces the desktop's file dialog that Browse shows (as this dialog's child).
   void SetChooseSoundFile(ChooseSoundFile choose) { m_chooseSoundFile = std::move(choose); }
 
   // The control with this id (its object name), for the tests; null for another id.

@@ -13,6 +13,7 @@
 #include "app/button_pictures.h"
 #include "app/skin_dialog.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/shot_saver.h"
 
 namespace {
 
@@ -78,16 +79,16 @@ class ButtonTest : public ::testing::Test {
   CSkinDialog dialog{kMainSkin};
 };
 
-TEST(ButtonFace, PressedWinsOverHoverOverDisabledOverNormal) {
+TEST(ButtonFace, DisabledWinsOverPressedOverHoverOverNormal) {
   struct Case {
     bool pressed, hover, enabled;
     ButtonFace face;
   };
   const Case cases[] = {
-      {false, false, true, ButtonFace::kNormal},  {false, true, true, ButtonFace::kHover},
-      {true, false, true, ButtonFace::kPressed},  {false, false, false, ButtonFace::kDisabled},
-      {true, true, true, ButtonFace::kPressed},   {false, true, false, ButtonFace::kHover},
-      {true, false, false, ButtonFace::kPressed},
+      {false, false, true, ButtonFace::kNormal},   {false, true, true, ButtonFace::kHover},
+      {true, false, true, ButtonFace::kPressed},   {false, false, false, ButtonFace::kDisabled},
+      {true, true, true, ButtonFace::kPressed},    {false, true, false, ButtonFace::kDisabled},
+      {true, false, false, ButtonFace::kDisabled}, {true, true, false, ButtonFace::kDisabled},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseButtonFace(c.pressed, c.hover, c.enabled), c.face)
@@ -107,7 +108,7 @@ TEST_F(ButtonTest, EachButtonShowsThePictureOfItsState) {
       {"pressed", true, false, true, ButtonFace::kPressed},
       {"disabled", false, false, false, ButtonFace::kDisabled},
       {"pressed over hover", true, true, true, ButtonFace::kPressed},
-      {"disabled but hovered", false, true, false, ButtonFace::kHover},
+      {"disabled but hovered", false, true, false, ButtonFace::kDisabled},
   };
   ASSERT_TRUE(ActivateWindow(dialog));
   for (const DialogButton& entry : kDialogButtons) {
@@ -128,6 +129,29 @@ TEST_F(ButtonTest, EachButtonShowsThePictureOfItsState) {
       button.setEnabled(true);
     }
   }
+}
+
+// Qt tells a disabled widget when the pointer comes and goes, so a disabled button knows it is
+// under the pointer; it shows its disabled picture all the same, and its hover picture once it
+// is enabled there.
+TEST_F(ButtonTest, ADisabledButtonUnderThePointerShowsItsDisabledPicture) {
+  ASSERT_TRUE(ActivateWindow(dialog));
+  QWindow* window = dialog.windowHandle();
+  CBitmapBtn& start = dialog.StartButton();
+  start.setEnabled(false);
+  // From the neighbour onto the button, so that the pointer crosses into it.
+  QTest::mouseMove(window, dialog.ShowHintButton().geometry().center());
+  QTest::mouseMove(window, start.geometry().center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return start.IsHover(); }, 1000))
+      << "the pointer's arrival reaches the disabled button";
+  EXPECT_EQ(start.Face(), ButtonFace::kDisabled);
+  EXPECT_TRUE(ShowsPictureOf(start, kStartPictures.disabled));
+  SaveShot(Grab(dialog), "disabled-button-under-pointer");
+
+  start.setEnabled(true);
+  EXPECT_TRUE(ShowsPictureOf(start, kStartPictures.hover)) << "enabled under the pointer";
+  start.setEnabled(false);
+  EXPECT_TRUE(ShowsPictureOf(start, kStartPictures.disabled)) << "disabled again";
 }
 
 TEST_F(ButtonTest, HoverNeedsAnActiveProgramAndAParent) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -164,6 +166,41 @@ TEST_F(OptionsDialogTest, TestPlaysTheFileBesideTheProgramAndBrowsePutsTheChoice
   EXPECT_EQ(Get<QLineEdit>(*dialog, kSoundFile).text(), QStringLiteral("/sounds/bell.wav"));
   Click(*dialog, kOk);
   EXPECT_EQ(dialog->Options().SoundFile, "/sounds/bell.wav");
+}
+
+// Browse shows the desktop's file dialog as the options dialog's own window, so the window
+// manager keeps it in front of the options dialog, which may itself sit above other windows
+// kept on top. The dialog really runs: a timer looks at it while it is open and cancels it.
+TEST_F(OptionsDialogTest, BrowseShowsTheFileDialogAsTheOptionsDialogsChild) {
+  ProgramOptions options;
+  options.PlaySoundStartup2 = 1;
+  options.SoundFile = "Lumotek.wav";
+  const auto dialog = Dialog(options);
+  bool shown = false;
+  bool fileDialog = false;
+  QWidget* parent = nullptr;
+  QWindow* transientParent = nullptr;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == dialog.get()) return;
+    look.stop();
+    shown = true;
+    fileDialog = qobject_cast<QFileDialog*>(modal) != nullptr;
+    parent = modal->parentWidget();
+    transientParent = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
+    QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+  });
+  look.start(0);
+  Click(*dialog, kBrowse);
+  look.stop();
+
+  ASSERT_TRUE(shown) << "a dialog showed";
+  EXPECT_TRUE(fileDialog);
+  EXPECT_EQ(parent, dialog.get());
+  EXPECT_EQ(transientParent, dialog->windowHandle());
+  EXPECT_EQ(Get<QLineEdit>(*dialog, kSoundFile).text(), QStringLiteral("Lumotek.wav"))
+      << "cancelled, nothing changes";
 }
 
 // The main window runs the dialog from its Options command.

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -82,6 +83,7 @@ TEST_F(TickerBandTest, TakesThePlaceholdersPlaceAndFollowsIt) {
 TEST_F(TickerBandTest, LineThatFitsStaysStillOnRed) {
   const std::unique_ptr<TickerBand> band = ShownBand("News");
   const QImage first = Grab(*band);
+  band->Step();
   const QImage second = Grab(*band);
   EXPECT_EQ(band->Drawn(), QStringLiteral("News"));
   EXPECT_EQ(first, second);
@@ -91,32 +93,59 @@ TEST_F(TickerBandTest, LineThatFitsStaysStillOnRed) {
   SaveShot(Grab(window), "ticker-band-still");
 }
 
-TEST_F(TickerBandTest, LongLineMovesOneCharacterPerPaintAndWraps) {
+// The window repaints the band whenever something beneath or beside it changes (the board
+// view, the status lines); only the band's own steps move the text. No event loop runs here,
+// so the band's timer never steps it behind the test's back.
+TEST_F(TickerBandTest, RepaintsLeaveALongLineStillAndEachStepMovesItOneCharacter) {
   const std::unique_ptr<TickerBand> band = ShownBand(kLongLine);
   const QString line = QString::fromStdString(kLongLine);
-  QImage previous;
-  for (qsizetype paint = 0; paint <= line.size(); ++paint) {
+  const QImage first = Grab(*band);
+  for (int repaint = 0; repaint < 5; ++repaint) {
+    Grab(window);
+    band->repaint();
+    EXPECT_EQ(band->Drawn(), line) << "repaint " << repaint;
+    EXPECT_EQ(Grab(*band), first) << "repaint " << repaint;
+  }
+
+  QImage previous = first;
+  for (qsizetype step = 1; step <= line.size(); ++step) {
+    band->Step();
     const QImage shown = Grab(*band);
-    const qsizetype offset = paint % line.size();
-    EXPECT_TRUE(band->Drawn().startsWith(line.mid(offset))) << paint;
-    if (paint > 0) {
-      EXPECT_NE(shown, previous) << "moved at paint " << paint;
-    }
+    Grab(window);
+    EXPECT_EQ(Grab(*band), shown) << "repainted after step " << step;
+    EXPECT_TRUE(band->Drawn().startsWith(line.mid(step % line.size()))) << step;
+    EXPECT_NE(shown, previous) << "moved at step " << step;
     previous = shown;
   }
-  // A picture of the whole window is one paint more.
-  for (int paint = 0; paint < 5; ++paint) Grab(*band);
+  EXPECT_EQ(band->Drawn(), line) << "a whole round brings the line back to its start";
+
+  for (int step = 0; step < 5; ++step) band->Step();
   SaveShot(Grab(window), "ticker-band-scrolled");
-  // The last paint before the start again draws the last character, the dots and the line.
-  for (qsizetype paint = 7; paint < line.size(); ++paint) Grab(*band);
+  // The last step before the start again draws the last character, the dots and the line.
+  for (qsizetype step = 6; step < line.size(); ++step) band->Step();
+  Grab(*band);
   EXPECT_EQ(band->Drawn(), line.right(1) + QStringLiteral(" ... ") + line);
+  band->Step();
   Grab(*band);
   EXPECT_EQ(band->Drawn(), line);
 }
 
+TEST_F(TickerBandTest, ItsTimerStepsItEvery150Milliseconds) {
+  const std::unique_ptr<TickerBand> band = ShownBand(kLongLine);
+  const auto timers = band->findChildren<QTimer*>();
+  ASSERT_EQ(timers.size(), 1);
+  EXPECT_TRUE(timers.front()->isActive());
+  EXPECT_EQ(timers.front()->interval(), 150);
+  const QString line = QString::fromStdString(kLongLine);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    Grab(*band);
+    return band->Drawn().startsWith(line.mid(1));
+  })) << "the text moves while the event loop runs";
+}
+
 TEST_F(TickerBandTest, ShorterLineStartsAgainAtItsBeginning) {
   const std::unique_ptr<TickerBand> band = ShownBand(kLongLine);
-  for (int paint = 0; paint < 50; ++paint) Grab(*band);
+  for (int step = 0; step < 50; ++step) band->Step();
   band->SetLine("Glimfield tournament tonight, all welcome");
   Grab(*band);
   EXPECT_TRUE(band->Drawn().startsWith(QStringLiteral("Glimfield"))) << band->Drawn().toStdString();

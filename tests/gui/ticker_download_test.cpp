@@ -158,14 +158,20 @@ TEST_F(TickerDownloadTest, LongNewsScrollsInTheWindow) {
   ASSERT_NE(ticker->Band(), nullptr);
   EXPECT_EQ(ticker->Band()->Line(), "Glimfield tournament tonight at eight ... New rooms open");
   SaveShot(Grab(*window), "ticker-window-long-start");
-  // Each paint draws the line one character further on, or from its start again.
-  const QString line = QString::fromStdString(ticker->Band()->Line());
-  for (int paint = 0; paint < 80; ++paint) {
-    const QString before = ticker->Band()->Drawn();
-    Grab(*ticker->Band());
-    const QString after = ticker->Band()->Drawn();
+  // Each step draws the line one character further on, or from its start again; repainting
+  // the window in between moves nothing.
+  TickerBand& band = *ticker->Band();
+  const QString line = QString::fromStdString(band.Line());
+  Grab(band);
+  for (int step = 0; step < 80; ++step) {
+    const QString before = band.Drawn();
+    band.Step();
+    Grab(*window);
+    Grab(*window);
+    const QString after = band.Drawn();
     EXPECT_TRUE(after.startsWith(before.mid(1)) || after == line)
         << before.toStdString() << " then " << after.toStdString();
+    EXPECT_NE(after, before) << "step " << step;
   }
   SaveShot(Grab(*window), "ticker-window-long-scrolled");
 }

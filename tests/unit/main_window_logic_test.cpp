@@ -90,12 +90,12 @@ class RecordingSurface : public MainWindowSurface {
   void BeginWaitCursor() override { ++m_waitCursor; }
   void EndWaitCursor() override { --m_waitCursor; }
   void BringToForeground(bool) override {}
-  Rect WorkArea() override { return m_workArea; }
-  void MoveWindowTo(Point topLeft) override { m_movedTo.push_back(topLeft); }
+  Rect WorkArea() override { return {}; }
+  void MoveWindowTo(Point) override {}
+  void PlaySoundFile(const std::string&) override {}
+  void UpdateTrayIcon(bool) override {}
 
   std::array<std::string, 2> m_text;
-  Rect m_workArea;
-  std::vector<Point> m_movedTo;
   std::array<std::string, 2> m_before;  // each line's text before its last change
   std::map<int, bool> m_enabled;
   bool m_stopShown = false;

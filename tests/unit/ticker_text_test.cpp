@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,7 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"Am", "3/9/2019 7:05 AM", {0, 5, 7, 9, 2, 119}},
                       DateCase{"DashOnly", "3/9/2019-7:05PM", {0, 5, 19, 9, 2, 119}},
                       DateCase{"ManyGaps", "12/31/1999 -- - 23:59", {0, 59, 23, 31, 11, 99}},
-                      DateCase{"TwelvePmGoesOn", "3/9/2019 12:00 PM", {0, 0, 24, 9, 2, 119}},
                       DateCase{"LowerCasePmIsNoPm", "3/9/2019 7:05 pm", {0, 5, 7, 9, 2, 119}},
                       DateCase{"NoNumbersReadAsZero", "news today", {0, 0, 0, 0, -1, -1900}},
                       DateCase{"PartialDate", "3/x 7", {0, 0, 7, 0, 2, -1900}},
@@ -103,6 +105,35 @@ INSTANTIATE_TEST_SUITE_P(
                                "99999999999/1/2019 7:05",
                                {0, 5, 7, 1, 2147483646, 119}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+struct ClockCase {
+  const char* clock;
+  std::int32_t hour;
+  std::int32_t minute;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.clock; }
+
+class TickerParseClock : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(TickerParseClock, ReadsTheHourOfTheDay) {
+  const std::vector<TickerItem> items =
+      Parse("3/9/2019 " + std::string(GetParam().clock) + "\n1/1/2030 0:00\n5\nALL\nText\n");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].start, (TickerTime{0, GetParam().minute, GetParam().hour, 9, 2, 119}));
+}
+
+// 12 AM is the hour after midnight and 12 PM the hour after noon; hours the 12-hour clock does
+// not have keep their 24-hour reading, AM or PM.
+INSTANTIATE_TEST_SUITE_P(
+    Times, TickerParseClock,
+    ::testing::Values(ClockCase{"12:00 AM", 0, 0}, ClockCase{"12:30 AM", 0, 30},
+                      ClockCase{"1:00 AM", 1, 0}, ClockCase{"11:59 AM", 11, 59},
+                      ClockCase{"12:00 PM", 12, 0}, ClockCase{"12:30 PM", 12, 30},
+                      ClockCase{"1:00 PM", 13, 0}, ClockCase{"11:59 PM", 23, 59},
+                      ClockCase{"12:30PM", 12, 30}, ClockCase{"12:30", 12, 30},
+                      ClockCase{"0:30", 0, 30}, ClockCase{"0:30 PM", 0, 30},
+                      ClockCase{"13:00 PM", 13, 0}, ClockCase{"23:59 AM", 23, 59}));
 
 struct SecondsCase {
   const char* line;
@@ -138,6 +169,7 @@ constexpr TickerTime kOneMinuteAfterNoon = {0, 1, 12, 15, 5, 124};
 
 std::time_t AtNoon() {
   std::tm noon = kNoon.ToTm();
+  noon.tm_isdst = -1;
   return std::mktime(&noon);
 }
 
@@ -214,6 +246,73 @@ TEST(TickerCompose, NowIsTheCurrentTime) {
   ComposeTickerText({Item("A", "ALL", 5, kLongAgo, kFarAhead)}, kCategories, 0, line);
   EXPECT_EQ(line, "A");
 }
+
+// Sets TZ while it lives and puts back what was there before.
+class TimeZoneForTest {
+ public:
+  explicit TimeZoneForTest(const char* zone) {
+    if (const char* before = std::getenv("TZ")) m_before = before;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZoneForTest() {
+    if (m_before) {
+      setenv("TZ", m_before->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  TimeZoneForTest(const TimeZoneForTest&) = delete;
+  TimeZoneForTest& operator=(const TimeZoneForTest&) = delete;
+
+ private:
+  std::optional<std::string> m_before;
+};
+
+std::time_t Utc(int year, int month, int day, int hour, int minute, int second) {
+  std::tm broken{};
+  broken.tm_year = year - 1900;
+  broken.tm_mon = month - 1;
+  broken.tm_mday = day;
+  broken.tm_hour = hour;
+  broken.tm_min = minute;
+  broken.tm_sec = second;
+  return timegm(&broken);
+}
+
+struct DaylightCase {
+  const char* name;
+  std::time_t now;
+  const char* line;
+};
+
+void PrintTo(const DaylightCase& c, std::ostream* os) { *os << c.name; }
+
+class TickerDaylightSaving : public ::testing::TestWithParam<DaylightCase> {};
+
+// In Berlin 2:00 PM is 12:00 UTC in summer (CEST, UTC+2) and 13:00 UTC in winter (CET, UTC+1).
+TEST_P(TickerDaylightSaving, StartAndEndAreTheLocalClockOfTheirDay) {
+  const std::string file =
+      "6/15/2024 2:00 PM\n6/15/2024 2:30 PM\n5\nALL\nSummer\n"
+      "1/15/2024 2:00 PM\n1/15/2024 2:30 PM\n5\nALL\nWinter\n";
+  const TimeZoneForTest berlin("Europe/Berlin");
+  std::string line;
+  ComposeTickerText(Parse(file), kCategories, 0, line, GetParam().now);
+  EXPECT_EQ(line, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Berlin, TickerDaylightSaving,
+    ::testing::Values(DaylightCase{"SummerBeforeTheStart", Utc(2024, 6, 15, 11, 59, 59), ""},
+                      DaylightCase{"SummerAtTheStart", Utc(2024, 6, 15, 12, 0, 0), "Summer"},
+                      DaylightCase{"SummerAtTheEnd", Utc(2024, 6, 15, 12, 30, 0), "Summer"},
+                      DaylightCase{"SummerAfterTheEnd", Utc(2024, 6, 15, 12, 30, 1), ""},
+                      DaylightCase{"WinterBeforeTheStart", Utc(2024, 1, 15, 12, 59, 59), ""},
+                      DaylightCase{"WinterAtTheStart", Utc(2024, 1, 15, 13, 0, 0), "Winter"},
+                      DaylightCase{"WinterAtTheEnd", Utc(2024, 1, 15, 13, 30, 0), "Winter"},
+                      DaylightCase{"WinterAfterTheEnd", Utc(2024, 1, 15, 13, 30, 1), ""}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ScrollCase {
   const char* name;

@@ -6,7 +6,8 @@
 #include "app/main_window_surface.h"
 
 // The main window's surface for tessaro-play: each new status text becomes one line of output;
-// the play clock, the buttons, the cursor and the window's place have nothing to show.
+// the play clock, the buttons, the cursor, the window's place, the sound and the tray icon have
+// nothing to show.
 class ConsoleSurface : public MainWindowSurface {
  public:
   explicit ConsoleSurface(std::ostream& out) : m_out(out) {}
@@ -20,6 +21,8 @@ class ConsoleSurface : public MainWindowSurface {
   void BringToForeground(bool) override {}
   Rect WorkArea() override { return {}; }
   void MoveWindowTo(Point) override {}
+  void PlaySoundFile(const std::string&) override {}
+  void UpdateTrayIcon(bool) override {}
 
  private:
   std::ostream& m_out;
