@@ -83,6 +83,10 @@ bool TessaroSession::MoveTo(Point frameTopLeft, milliseconds timeout) {
       timeout);
 }
 
+bool TessaroSession::FollowWindow(milliseconds timeout) {
+  return WaitUntil([&] { return (m_inside = LocateInside()).has_value(); }, timeout);
+}
+
 std::optional<Point> TessaroSession::LocateInside() const {
   const std::optional<Rect> window = ClientRectOnScreen(m_display, m_window);
   const std::optional<RgbPicture> screen = window ? CaptureScreen(m_display) : std::nullopt;

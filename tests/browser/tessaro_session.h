@@ -47,6 +47,9 @@ class TessaroSession {
   // Moves the window's frame to this point of the screen and waits until the skin shows
   // there.
   bool MoveTo(Point frameTopLeft, std::chrono::milliseconds timeout);
+  // Finds the window's inside anew after the program moved its window itself, waiting until
+  // the skin shows.
+  bool FollowWindow(std::chrono::milliseconds timeout);
   // A fresh capture of the window's inside below the menu bar.
   std::optional<tessaro_window::RgbPicture> CaptureInside() const;
 

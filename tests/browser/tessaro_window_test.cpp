@@ -394,6 +394,7 @@ TEST_F(TessaroWindowTest, StartedOverTheFieldItMovesBesideTheGameAndPlays) {
       kLookTimeout))
       << m_tessaro->SavePictures("tessaro_still_over_the_field");
   EXPECT_EQ(frame->left, GameInBrowser::kWindowWidth) << "right of the browser";
+  ASSERT_TRUE(m_tessaro->FollowWindow(kWindowTimeout));
   std::cout << m_tessaro->SavePictures("tessaro_moved_beside_the_game") << "\n";
   Report("tessaro moved beside the game");
 
