@@ -219,7 +219,9 @@ class InstalledPackage : public ::testing::Test {
     if (!RootCommandPrefix()) GTEST_SKIP() << "installing a package needs root or sudo -n";
     ASSERT_TRUE(std::filesystem::is_regular_file(PackageFile())) << PackageFile();
     m_wasInstalled = IsInstalled();
-    const CommandResult install = AptGet({"install", "--reinstall", PackageFile().string()});
+    // Without the recommended sound server: the cases need none, and CI time stays low.
+    const CommandResult install =
+        AptGet({"install", "--reinstall", "--no-install-recommends", PackageFile().string()});
     ASSERT_EQ(install.status, 0) << install.output;
   }
   void TearDown() override {
