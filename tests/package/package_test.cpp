@@ -264,28 +264,40 @@ TEST_F(InstalledPackage, FindsItsSoundAndManual) {
 }
 
 // tessaro --help names the settings file under the user's HOME, for root (who may write
-// /usr/bin) as for an ordinary user, and nothing is written beside the program.
+// /usr/bin) as for an ordinary user; root without a HOME keeps no settings file at all; and
+// nothing is written beside the program.
 TEST_F(InstalledPackage, KeepsTheSettingsInTheUsersConfigFolder) {
   const bool root = ::geteuid() == 0;
+  browser_test::TempDir home;
+  std::filesystem::permissions(home.Path(), std::filesystem::perms::all);  // for nobody too
+  const std::string usersFile = (home.Path() / ".config/tessaro/Glimfield.ini").string();
+  const std::vector<std::string> withHome = {"HOME=" + home.Path().string(), "XDG_CONFIG_HOME="};
   const struct {
     const char* who;
-    bool ordinaryUser;
-  } cases[] = {{root ? "root" : "this user", false}, {"nobody", true}};
+    bool needsRoot;
+    std::vector<std::string> prefix;
+    std::vector<std::string> environment;
+    std::string expected;
+  } cases[] = {
+      {root ? "root" : "this user", false, {}, withHome, "Settings file: " + usersFile + "\n"},
+      {"nobody",
+       true,
+       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"},
+       withHome,
+       "Settings file: " + usersFile + "\n"},
+      {"root without HOME",
+       true,
+       {"env", "-u", "HOME", "-u", "XDG_CONFIG_HOME"},
+       {},
+       "Settings file: none (HOME is not set)"},
+  };
   for (const auto& c : cases) {
-    if (c.ordinaryUser && !root) continue;  // this user is an ordinary one already
-    browser_test::TempDir home;
-    std::vector<std::string> command = {"tessaro", "--help"};
-    if (c.ordinaryUser) {
-      std::filesystem::permissions(home.Path(), std::filesystem::perms::all);
-      command.insert(command.begin(),
-                     {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    }
-    const CommandResult help =
-        RunCommand(command, {"HOME=" + home.Path().string(), "XDG_CONFIG_HOME="});
+    if (c.needsRoot && !root) continue;
+    std::vector<std::string> command = c.prefix;
+    command.insert(command.end(), {"tessaro", "--help"});
+    const CommandResult help = RunCommand(command, c.environment);
     EXPECT_EQ(help.status, 0) << c.who << ": " << help.output;
-    const std::string expected =
-        "Settings file: " + (home.Path() / ".config/tessaro/Glimfield.ini").string() + "\n";
-    EXPECT_NE(help.output.find(expected), std::string::npos) << c.who << ": " << help.output;
+    EXPECT_NE(help.output.find(c.expected), std::string::npos) << c.who << ": " << help.output;
   }
   EXPECT_FALSE(std::filesystem::exists("/usr/bin/Glimfield.ini"));
 }
