@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kNoDisplay = 1;
 constexpr int kWrongCommandLine = 2;
-constexpr std::string_view kVersionText = "tessaro 2.2";
+// The project's version, from CMake.
+constexpr std::string_view kVersionText = "tessaro " TESSARO_VERSION;
 
 void PrintUsage() {
   const SettingsPlace place = ThisProgramsSettingsPlace();
@@ -36,8 +37,9 @@ void PrintUsage() {
       "  --version   show the version and exit\n"
       "\n"
       "Settings file: %s\n",
-      place.file.string().c_str());
-  if (place.ReadFrom() != place.file) {
+      place.file.empty() ? "none (HOME is not set): the settings are not saved"
+                         : place.file.string().c_str());
+  if (!place.ReadFrom().empty() && place.ReadFrom() != place.file) {
     std::printf("  (until the first save, the settings are read from %s)\n",
                 place.ReadFrom().string().c_str());
   }

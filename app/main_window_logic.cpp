@@ -61,7 +61,7 @@ MainWindowLogic::MainWindowLogic(Board& board, const Platform& platform, Program
 void MainWindowLogic::ApplyOptions(bool atStartUp) {
   m_surface.BringToForeground(m_options.AlwaysOnTop != 0);
   if (atStartUp && m_options.PlaySoundStartup2 && !m_options.SoundFile.empty()) {
-    m_surface.PlaySoundFile(ResolveBesideProgram(ProgramDirectory(), m_options.SoundFile));
+    m_surface.PlaySoundFile(FindProgramFile(ProgramDirectory(), m_options.SoundFile));
   }
   ApplyOptionsToBoard(m_options, m_board);
   // While the worker plays, the hints come from its passes: this thread neither plans nor

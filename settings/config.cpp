@@ -27,6 +27,8 @@ std::string CConfig::GetString(std::string_view section, std::string_view key,
 }
 
 void CConfig::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  // No place to keep the settings: they last as long as the program runs.
+  if (m_place.file.empty()) return;
   StartFromStartingValues();
   m_profile.WritePrivateProfileStringA(section, key, value, m_place.file);
 }

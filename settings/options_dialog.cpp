@@ -210,7 +210,7 @@ void COptionsDlg::OnDefault() {
 void COptionsDlg::OnTestSound() {
   ReadMembers();
   if (!m_options.SoundFile.empty() && m_playSound) {
-    m_playSound(ResolveBesideProgram(ProgramDirectory(), m_options.SoundFile));
+    m_playSound(FindProgramFile(ProgramDirectory(), m_options.SoundFile));
   }
 }
 

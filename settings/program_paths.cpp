@@ -39,6 +39,11 @@ std::string FolderWithSeparator(std::string_view directory) {
   return folder;
 }
 
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
 }  // namespace
 
 std::string ProgramDirectory() {
@@ -52,4 +57,16 @@ std::string ProgramDirectory() {
 std::string ResolveBesideProgram(std::string_view directory, std::string_view path) {
   if (IsAbsolute(path)) return WithNativeSeparators(path);
   return FolderWithSeparator(directory) + WithNativeSeparators(path);
+}
+
+std::string InstalledDataDirectory(std::string_view directory) {
+  const std::filesystem::path folder(FolderWithSeparator(directory));
+  return (folder / ".." / "share" / "tessaro").lexically_normal().string();
+}
+
+std::string FindProgramFile(std::string_view directory, std::string_view path) {
+  const std::string beside = ResolveBesideProgram(directory, path);
+  if (IsAbsolute(path) || IsFile(beside)) return beside;
+  std::string installed = ResolveBesideProgram(InstalledDataDirectory(directory), path);
+  return IsFile(installed) ? installed : beside;
 }

@@ -14,3 +14,13 @@ std::string ProgramDirectory();
 // inside directory, whatever the current directory is: "sounds\a.wav" beside the program is
 // <directory>/sounds/a.wav. Doubled separators in directory count once.
 std::string ResolveBesideProgram(std::string_view directory, std::string_view path);
+
+// The program's own data folder in the tree it is installed in: <directory>/../share/tessaro,
+// without the ".." step.
+std::string InstalledDataDirectory(std::string_view directory);
+
+// The file to open for a data file named in the settings, such as the start-up sound: an
+// absolute path as it is; a relative one beside the program when it is there (the build tree
+// and a portable copy), else in the installed data folder (InstalledDataDirectory) when it is
+// there, else beside the program, where opening it then fails.
+std::string FindProgramFile(std::string_view directory, std::string_view path);

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <system_error>
 
 #include "settings/program_paths.h"
@@ -44,6 +46,16 @@ std::optional<std::filesystem::path> UsersConfigFolder(const EnvironmentLookup& 
 
 }  // namespace
 
+bool IsSystemProgramFolder(const std::filesystem::path& folder) {
+  static const std::filesystem::path kSystemFolders[] = {
+      "/bin",       "/sbin",          "/usr/bin",        "/usr/sbin",
+      "/usr/games", "/usr/local/bin", "/usr/local/sbin", "/usr/local/games",
+  };
+  std::filesystem::path normal = folder.lexically_normal();
+  if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
+  return std::ranges::find(kSystemFolders, normal) != std::end(kSystemFolders);
+}
+
 std::filesystem::path SettingsPlace::ReadFrom() const {
   std::error_code error;
   if (startingValues.empty() || std::filesystem::exists(file, error)) return file;
@@ -53,12 +65,17 @@ std::filesystem::path SettingsPlace::ReadFrom() const {
 SettingsPlace ChooseSettingsPlace(const std::filesystem::path& programDirectory,
                                   const EnvironmentLookup& environment) {
   const std::filesystem::path beside = programDirectory / kSettingsFileName;
-  if (MayKeepSettingsIn(beside)) return {beside, {}};
-  const std::optional<std::filesystem::path> configFolder = UsersConfigFolder(environment);
-  if (!configFolder) return {beside, {}};
+  const bool systemFolder = IsSystemProgramFolder(programDirectory);
+  if (!systemFolder && MayKeepSettingsIn(beside)) return {beside, {}};
   std::error_code error;
-  return {*configFolder / "tessaro" / kSettingsFileName,
-          std::filesystem::exists(beside, error) ? beside : std::filesystem::path()};
+  const std::filesystem::path startingValues =
+      std::filesystem::exists(beside, error) ? beside : std::filesystem::path();
+  const std::optional<std::filesystem::path> configFolder = UsersConfigFolder(environment);
+  if (!configFolder) {
+    if (systemFolder) return {{}, startingValues};
+    return {beside, {}};
+  }
+  return {*configFolder / "tessaro" / kSettingsFileName, startingValues};
 }
 
 SettingsPlace ThisProgramsSettingsPlace() {

@@ -13,7 +13,7 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 
 // Where the settings are kept.
 struct SettingsPlace {
-  // The file read and written.
+  // The file read and written; empty when the settings cannot be kept anywhere.
   std::filesystem::path file;
   // Read in its place while file does not exist yet, and copied into it by the first write, so
   // that a file the program may not change still gives the starting values. Empty when none.
@@ -23,11 +23,18 @@ struct SettingsPlace {
   std::filesystem::path ReadFrom() const;
 };
 
+// Whether the folder is one of the system's program folders (/usr/bin, /usr/local/bin, /bin,
+// the sbin and games folders beside them): a packaged program never keeps its settings there,
+// not even when it may write there (as root).
+bool IsSystemProgramFolder(const std::filesystem::path& folder);
+
 // Glimfield.ini in programDirectory when it may be written there (the file, or the folder while
-// there is no file); otherwise $XDG_CONFIG_HOME/tessaro/Glimfield.ini, with $HOME/.config in
-// place of an unset, empty or relative XDG_CONFIG_HOME, starting from the file beside the program
-// when there is one. Without a usable HOME it stays beside the program (where writes then fail,
-// which is silent).
+// there is no file) and programDirectory is no system program folder; otherwise
+// $XDG_CONFIG_HOME/tessaro/Glimfield.ini, with $HOME/.config in place of an unset, empty or
+// relative XDG_CONFIG_HOME, starting from the file beside the program when there is one.
+// Without a usable HOME it stays beside the program (where writes then fail, which is silent),
+// except in a system program folder: there the settings file is empty, so the settings are
+// read from the file beside the program, if any, and never written.
 SettingsPlace ChooseSettingsPlace(const std::filesystem::path& programDirectory,
                                   const EnvironmentLookup& environment);
 

@@ -42,6 +42,55 @@ TEST(ResolveBesideProgram, RelativePathsLandInTheProgramsFolder) {
   }
 }
 
+TEST(InstalledDataDirectory, IsShareTessaroInTheTreeAboveTheProgramsFolder) {
+  const struct {
+    const char* directory;
+    const char* data;
+  } cases[] = {
+      {"/usr/bin", "/usr/share/tessaro"},
+      {"/usr/local/bin/", "/usr/local/share/tessaro"},
+      {"/opt//tessaro/bin", "/opt/tessaro/share/tessaro"},
+      {"/", "/share/tessaro"},
+      {".", "../share/tessaro"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InstalledDataDirectory(c.directory), c.data) << c.directory;
+  }
+}
+
+// A data file named in the settings: beside the program first (the build tree, a portable
+// copy), then in the installed tree's share/tessaro, else beside the program.
+TEST(FindProgramFile, LooksBesideTheProgramThenInTheInstalledDataFolder) {
+  SettingsTestFolder folder;
+  const std::filesystem::path bin = folder.Path() / "bin";
+  const std::filesystem::path data = folder.Path() / "share" / "tessaro";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(data / "sounds");
+  std::ofstream(bin / "beside.wav") << "RIFF";
+  std::ofstream(bin / "both.wav") << "RIFF";
+  std::ofstream(data / "both.wav") << "RIFF";
+  std::ofstream(data / "Lumotek.wav") << "RIFF";
+  std::ofstream(data / "sounds" / "bell.wav") << "RIFF";
+  std::filesystem::create_directory(bin / "folder.wav");  // a folder is no sound
+  std::ofstream(data / "folder.wav") << "RIFF";
+
+  const struct {
+    const char* path;
+    std::filesystem::path found;
+  } cases[] = {
+      {"beside.wav", bin / "beside.wav"},
+      {"both.wav", bin / "both.wav"},
+      {"Lumotek.wav", data / "Lumotek.wav"},
+      {"sounds\\bell.wav", data / "sounds" / "bell.wav"},
+      {"folder.wav", data / "folder.wav"},
+      {"missing.wav", bin / "missing.wav"},
+      {"/nowhere/Lumotek.wav", "/nowhere/Lumotek.wav"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindProgramFile(bin.string(), c.path), c.found.string()) << c.path;
+  }
+}
+
 TEST(ProgramDirectory, IsTheFolderOfTheRunningProgram) {
   const std::string directory = ProgramDirectory();
   EXPECT_TRUE(directory.starts_with('/'));
@@ -89,12 +138,42 @@ TEST(ChooseSettingsPlace, BesideTheProgramWhenItMayBeWrittenElseInTheUsersConfig
        {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/h"}},
        {"/h/.config/tessaro/Glimfield.ini", {}}},
       {"no HOME either", missing, {}, {missing / "Glimfield.ini", {}}},
+      // A system program folder is never the settings' place, even for root who may write it;
+      // without a home folder the settings are not kept at all.
+      {"system folder", "/usr/bin", {{"HOME", "/h"}}, {"/h/.config/tessaro/Glimfield.ini", {}}},
+      {"system folder, no HOME", "/usr/bin", {}, {{}, {}}},
   };
   for (const auto& c : cases) {
     const SettingsPlace place = ChooseSettingsPlace(c.program, Environment(c.environment));
     EXPECT_EQ(place.file, c.expected.file) << c.what;
     EXPECT_EQ(place.startingValues, c.expected.startingValues) << c.what;
   }
+}
+
+TEST(IsSystemProgramFolder, NamesTheSystemsProgramFoldersOnly) {
+  for (const char* folder : {"/usr/bin", "/usr/bin/", "/usr//bin", "/usr/local/bin", "/bin",
+                             "/usr/sbin", "/usr/games", "/usr/local/games", "/usr/lib/../bin"}) {
+    EXPECT_TRUE(IsSystemProgramFolder(folder)) << folder;
+  }
+  for (const char* folder : {"/usr", "/usr/bin/tools", "/opt/tessaro/bin", "/home/u/bin", "/",
+                             "usr/bin", "", "/usr/share/tessaro"}) {
+    EXPECT_FALSE(IsSystemProgramFolder(folder)) << folder;
+  }
+}
+
+// Run as root, who may write /usr/bin: the settings still go to the user's config folder, and a
+// save without a home folder writes nothing anywhere.
+TEST(ChooseSettingsPlace, RootNeverKeepsSettingsInASystemProgramFolder) {
+  const std::filesystem::path beside = "/usr/bin/Glimfield.ini";
+  if (std::filesystem::exists(beside)) GTEST_SKIP() << beside << " is there already";
+  PortableProfileFile profile;
+  CConfig config(profile, ChooseSettingsPlace("/usr/bin", Environment({})));
+  ProgramOptions options = LoadOptions(config);
+  options.AlwaysOnTop = 0;
+  SaveOptions(options, config);
+  const bool written = std::filesystem::remove(beside);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(LoadOptions(config).AlwaysOnTop, ProgramOptions{}.AlwaysOnTop);
 }
 
 // A settings file the program may not change, beside it in a folder it may not write: the
