@@ -15,6 +15,7 @@ enum StringId : int {
   IDS_GAMES_FORMAT = 520,
   IDS_TOKENS_FORMAT = 521,
   IDS_BEST_FORMAT = 522,
+  IDS_BROWSER_NOT_ON_X11 = 530,
 };
 
 // The text of a string-table entry; empty for an id the table does not hold.

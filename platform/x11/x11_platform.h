@@ -45,4 +45,6 @@ class X11Platform {
   std::unique_ptr<X11Input> m_input;
   std::unique_ptr<X11Clock> m_clock;
   std::unique_ptr<X11Capture> m_capture;
+  // Read from the environment once, when the display is opened.
+  bool m_waylandSession;
 };
