@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/x11/x11_images.h"
@@ -47,6 +48,12 @@ class PixelChannels {
   unsigned long m_alpha;
 };
 
+unsigned long Word(const char* bytes) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 // out = source + below * (1 - alpha), the source's colour premultiplied by its alpha.
 std::byte Over(std::uint32_t source, std::byte below, std::uint32_t alpha) {
   const std::uint32_t kept = std::to_integer<std::uint32_t>(below) * (kOpaque - alpha) / kOpaque;
@@ -57,13 +64,19 @@ std::byte Over(std::uint32_t source, std::byte below, std::uint32_t alpha) {
 void Blend(XImage& image, const Rect& from, const Rect& part, Point at, Size captureSize,
            std::span<std::byte> bits) {
   const PixelChannels channels(image);
+  // The common case: 32-bit pixels in this machine's byte order, read as words.
+  const bool wordPixels = image.bits_per_pixel == 32 &&
+                          std::endian::native == std::endian::little &&
+                          image.byte_order == LSBFirst;
   for (int y = 0; y < image.height; ++y) {
     const int captureRow = captureSize.height - 1 - (at.y + from.top - part.top + y);
     std::size_t out = (static_cast<std::size_t>(captureRow) * captureSize.width +
                        static_cast<std::size_t>(at.x + from.left - part.left)) *
                       4;
+    const char* row = image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line;
     for (int x = 0; x < image.width; ++x, out += 4) {
-      const unsigned long pixel = XGetPixel(&image, x, y);
+      const unsigned long pixel =
+          wordPixels ? Word(row + static_cast<std::ptrdiff_t>(x) * 4) : XGetPixel(&image, x, y);
       const std::uint32_t alpha = channels.Alpha(pixel);
       if (alpha == 0) continue;
       bits[out] = Over(channels.Blue(pixel), bits[out], alpha);
