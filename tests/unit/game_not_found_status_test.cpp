@@ -1,6 +1,7 @@
 // The status while no window shows the game: "Game Not Found", and in a Wayland session, where
-// the program sees only X11 windows, that the browser must run on X11. Both at start, after a
-// look that finds no game window, and when the game window is gone while a frame is read.
+// the program sees only X11 windows, that the browser must run on X11 unless an X11 browser
+// window is there. Each at start, after a look that finds no game window, and when the game
+// window is gone while a frame is read.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 struct StatusCase {
   const char* name;
   bool waylandSession;
+  bool x11Browser;  // a small Chromium window, too small to be taken for the game's
   StringId expected;
 };
 
@@ -25,6 +27,10 @@ class GameNotFoundStatusTest : public ::testing::TestWithParam<StatusCase> {
   Platform SessionPlatform() {
     Platform platform = desktop.GetPlatform();
     platform.waylandSession = GetParam().waylandSession;
+    if (GetParam().x11Browser) {
+      desktop.CreateTopLevelWindow(
+          {.className = "Chromium", .title = "New Tab - Chromium", .rect = {0, 0, 300, 200}});
+    }
     return platform;
   }
 
@@ -45,9 +51,12 @@ TEST_P(GameNotFoundStatusTest, SaysWhyNoGameIsSeen) {
   EXPECT_EQ(board.GetStatusText(), expected) << "after a frame that could not be read";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, GameNotFoundStatusTest,
-                         ::testing::Values(StatusCase{"X11", false, IDS_GAME_NOT_FOUND},
-                                           StatusCase{"Wayland", true, IDS_BROWSER_NOT_ON_X11}),
-                         [](const auto& session) { return std::string(session.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, GameNotFoundStatusTest,
+    ::testing::Values(StatusCase{"X11", false, false, IDS_GAME_NOT_FOUND},
+                      StatusCase{"X11WithABrowser", false, true, IDS_GAME_NOT_FOUND},
+                      StatusCase{"Wayland", true, false, IDS_BROWSER_NOT_ON_X11},
+                      StatusCase{"WaylandWithAnX11Browser", true, true, IDS_GAME_NOT_FOUND}),
+    [](const auto& session) { return std::string(session.param.name); });
 
 }  // namespace
