@@ -2,15 +2,19 @@
 // most Linux distributions now start, with weston managing the X11 windows. Tessaro runs through
 // XWayland. With Chromium under X11 it reads the page (rootless XWayland keeps no pixels in the
 // root window: the screen is read from the windows themselves) and plays quick games with XTest
-// clicks, counting what the server logs. With Chromium running natively on Wayland no X11
-// window shows the game: Tessaro's own window is still an X11 window, although Qt is offered
-// Wayland, and its status says that the browser must run on X11; --help says how.
+// clicks, counting what the server logs: the program itself, its window an X11 window although
+// Qt is offered Wayland, and tessaro-play. With Chromium running natively on Wayland no X11
+// window shows the game: the status says that the browser must run on X11; --help says how.
+//
+// Weston places new windows itself and moves none on request: Tessaro's window opens over the
+// browser's top-left corner. Collapsed, it leaves the game's play field free.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
+#include "game/layout.h"
 #include "res/string_table.h"
 #include "tests/browser/child_process.h"
 #include "tests/browser/game_in_browser.h"
@@ -18,6 +22,8 @@
 #include "tests/browser/temp_dir.h"
 #include "tests/browser/tessaro_session.h"
 #include "tests/browser/x_windows.h"
+#include "tools/tessaro_window/view_rendering.h"
+#include "tools/tessaro_window/window_layout.h"
 
 namespace browser_test {
 namespace {
@@ -34,10 +40,33 @@ constexpr milliseconds kNotFoundTimeout{30000};
 // Long enough for Chromium to have shown its window, had it been an X11 one.
 constexpr milliseconds kBrowserShowTime{5000};
 
+constexpr milliseconds kTwoGamesTimeout{60000};
+constexpr milliseconds kMatchTimeout{8000};
+
+// Automatic play at its quickest, play going on from game to game, no power-ups.
 constexpr const char* kSettings =
     "[OPTIONS]\n"
+    "AlwaysPlayAgain=1\n"
+    "PlaySpeed=200\n"
     "AlwaysOnTop=0\n"
-    "AlwaysHint=0\n";
+    "AlwaysHint=0\n"
+    "bUseDualClick=1\n"
+    "WildBingosOnly=0\n"
+    "UseWildCard=0\n"
+    "PlayTime=0\n"
+    "[WINDOW]\n"
+    "EXPANDED=1\n";
+
+// Where a button of the collapsed window lies, as Press takes it.
+Point Collapsed(Point button) { return {button.x, button.y - tessaro_window::kCollapseHeight}; }
+
+// What Tessaro must see of the game area: everything below the banner's left part, from the
+// anchor's row down.
+Rect NeededPart(Point area) {
+  constexpr int kAnchorRow = glimfield::kAnchor.top - 5;
+  return {area.x, area.y + kAnchorRow, area.x + glimfield::kAreaWidth,
+          area.y + glimfield::kAreaHeight};
+}
 
 GameInBrowserPaths Paths() {
   return {TESSARO_SOURCE_DIR "/scripts/serve-game", GLIMFIELD_PAGE_DIR};
@@ -64,6 +93,57 @@ TEST(WaylandSessionTest, PlaysQuickGamesInChromiumUnderX11AndCountsWhatTheServer
   EXPECT_EQ(reported->tokens, logged.tokens);
   EXPECT_EQ(reported->best, logged.best);
   EXPECT_NE(run.printed.find(LoadResourceString(IDS_PLAYING)), std::string::npos) << run.printed;
+}
+
+TEST(WaylandSessionTest, TessaroPlaysQuickGamesInChromiumUnderX11AndShowsWhatTheServerLogs) {
+  GameInBrowser browser(Paths(), BrowserDesktop::kWaylandBrowserOnX11);
+  ASSERT_EQ(browser.Start(kQuery), "");
+  const XDisplay& display = browser.Display();
+  const std::optional<Point> area = WaitForGameArea(display, kPageTimeout);
+  ASSERT_TRUE(area.has_value()) << browser.OutputTails();
+  TessaroSession tessaro(display, TESSARO_PROGRAM, kSettings, browser.DisplayEnvironment());
+  ASSERT_EQ(tessaro.Start(kWindowTimeout), "");
+
+  tessaro.Press(tessaro_window::kCollapse);
+  std::optional<Rect> window;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        window = ClientRectOnScreen(display, tessaro.Window());
+        return window && window->Height() < tessaro_window::kClient.height;
+      },
+      kWindowTimeout))
+      << "the window did not collapse";
+  ASSERT_TRUE(window->Intersect(NeededPart(*area)).IsEmpty())
+      << "weston put the collapsed window over the game: " << tessaro.SavePictures("weston_over");
+
+  tessaro.Press(Collapsed(tessaro_window::kStartStop));
+  ASSERT_TRUE(
+      WaitUntil([&] { return LoggedGames(browser.ResultsPath()).games >= 2; }, kTwoGamesTimeout))
+      << "the log:\n"
+      << ReadFile(browser.ResultsPath()) << tessaro.SavePictures("weston_two_games");
+  tessaro.Press(Collapsed(tessaro_window::kStartStop));
+  tessaro.Press(Collapsed(tessaro_window::kCollapse));
+
+  // The statistics the expanded view shows are those of the games the server logged.
+  Statistics logged;
+  std::vector<std::size_t> shownInk;
+  std::vector<std::size_t> loggedInk;
+  const bool same = WaitUntil(
+      [&] {
+        logged = LoggedGames(browser.ResultsPath());
+        loggedInk = tessaro_window::StatisticsInk(
+            tessaro_window::RenderStatistics(logged.games, logged.tokens, logged.best));
+        const std::optional<tessaro_window::RgbPicture> inside = tessaro.CaptureInside();
+        shownInk = inside ? tessaro_window::StatisticsInk(
+                                tessaro_window::Cut(*inside, tessaro_window::kBoardView))
+                          : std::vector<std::size_t>{};
+        return shownInk == loggedInk;
+      },
+      kMatchTimeout);
+  EXPECT_TRUE(same) << "the window's statistics are not games=" << logged.games
+                    << " tokens=" << logged.tokens << " best=" << logged.best << "; "
+                    << tessaro.SavePictures("weston_statistics");
+  EXPECT_EQ(logged.wins, logged.games) << "Tessaro wins every game of this seed";
 }
 
 TEST(WaylandSessionTest,
