@@ -54,8 +54,10 @@ bool X11Capture::ReadPart(X11Connection::Session& session, const Rect& part, con
   Display* display = m_connection.Get();
   const Point at{part.left - rect.left, part.top - rect.top};
   const Size captureSize{rect.Width(), rect.Height()};
-  if (!m_rootReadable)
+  if (!m_rootReadable) {
     m_rootReadable = RootWindowIsReadable(display, m_connection.Root(), session.Trap());
+  }
+  // Rootless XWayland: the screen is only in the windows themselves.
   if (!*m_rootReadable) {
     m_lastReadShared = false;
     const X11WindowReader reader(display, m_connection.Atoms(), m_connection.Root());

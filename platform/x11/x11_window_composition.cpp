@@ -60,19 +60,30 @@ std::byte Over(std::uint32_t source, std::byte below, std::uint32_t alpha) {
   return static_cast<std::byte>(std::min<std::uint32_t>(source + kept, kOpaque));
 }
 
-// Lays the image, read from the screen rectangle `from`, over the capture.
-void Blend(XImage& image, const Rect& from, const Rect& part, Point at, Size captureSize,
-           std::span<std::byte> bits) {
+// Where pixel (x, y) of the capture, y from the top, starts in its bottom-up bytes.
+std::size_t ByteOffset(int x, int y, Size captureSize) {
+  return (static_cast<std::size_t>(captureSize.height - 1 - y) * captureSize.width +
+          static_cast<std::size_t>(x)) *
+         4;
+}
+
+// Clears the rectangle of the capture (capture coordinates) to black.
+void FillBlack(const Rect& inCapture, Size captureSize, std::span<std::byte> bits) {
+  for (int y = inCapture.top; y < inCapture.bottom; ++y) {
+    const auto start = static_cast<std::ptrdiff_t>(ByteOffset(inCapture.left, y, captureSize));
+    std::fill_n(bits.begin() + start, inCapture.Width() * 4, std::byte{0});
+  }
+}
+
+// Lays the image over the capture with its top-left corner at `to` (capture coordinates).
+void Blend(XImage& image, Point to, Size captureSize, std::span<std::byte> bits) {
   const PixelChannels channels(image);
   // The common case: 32-bit pixels in this machine's byte order, read as words.
   const bool wordPixels = image.bits_per_pixel == 32 &&
                           std::endian::native == std::endian::little &&
                           image.byte_order == LSBFirst;
   for (int y = 0; y < image.height; ++y) {
-    const int captureRow = captureSize.height - 1 - (at.y + from.top - part.top + y);
-    std::size_t out = (static_cast<std::size_t>(captureRow) * captureSize.width +
-                       static_cast<std::size_t>(at.x + from.left - part.left)) *
-                      4;
+    std::size_t out = ByteOffset(to.x, to.y + y, captureSize);
     const char* row = image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line;
     for (int x = 0; x < image.width; ++x, out += 4) {
       const unsigned long pixel =
@@ -109,13 +120,7 @@ bool ComposeFromWindows(Display* display, const X11WindowReader& reader, X11Erro
                         const Rect& part, Point at, Size captureSize, std::span<std::byte> bits) {
   const std::optional<X11TreeLinks> links = reader.Links(reader.Root());
   if (!links) return false;
-  for (int y = 0; y < part.Height(); ++y) {
-    const int captureRow = captureSize.height - 1 - (at.y + y);
-    const std::size_t start = (static_cast<std::size_t>(captureRow) * captureSize.width +
-                               static_cast<std::size_t>(at.x)) *
-                              4;
-    std::fill_n(bits.begin() + static_cast<std::ptrdiff_t>(start), part.Width() * 4, std::byte{0});
-  }
+  FillBlack({at.x, at.y, at.x + part.Width(), at.y + part.Height()}, captureSize, bits);
   for (const Window child : links->children) {
     const std::optional<Rect> area = ViewableArea(reader, child);
     const Rect shown = area ? area->Intersect(part) : Rect{};
@@ -125,7 +130,7 @@ bool ComposeFromWindows(Display* display, const X11WindowReader& reader, X11Erro
                                       static_cast<unsigned>(shown.Height()), AllPlanes, ZPixmap));
     // Gone or unmapped since it was listed: what lies below shows instead.
     if (!image) continue;
-    Blend(*image, shown, part, at, captureSize, bits);
+    Blend(*image, {at.x + shown.left - part.left, at.y + shown.top - part.top}, captureSize, bits);
   }
   trap.SyncAndCheck();
   return true;
