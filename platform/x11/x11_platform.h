@@ -30,7 +30,8 @@ class X11Platform {
   X11Platform(const X11Platform&) = delete;
   X11Platform& operator=(const X11Platform&) = delete;
 
-  // Valid while this object lives.
+  // Valid while this object lives. Says whether the desktop is a Wayland session, as the
+  // environment told when the display was opened (see wayland_session.h).
   Platform GetPlatform();
 
   // Whether the last capture that read the screen went through shared memory.
