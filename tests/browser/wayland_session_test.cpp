@@ -39,7 +39,6 @@ constexpr milliseconds kWindowTimeout{15000};
 constexpr milliseconds kNotFoundTimeout{30000};
 // Long enough for Chromium to have shown its window, had it been an X11 one.
 constexpr milliseconds kBrowserShowTime{5000};
-
 constexpr milliseconds kTwoGamesTimeout{60000};
 constexpr milliseconds kMatchTimeout{8000};
 
@@ -72,7 +71,7 @@ GameInBrowserPaths Paths() {
   return {TESSARO_SOURCE_DIR "/scripts/serve-game", GLIMFIELD_PAGE_DIR};
 }
 
-TEST(WaylandSessionTest, PlaysQuickGamesInChromiumUnderX11AndCountsWhatTheServerLogs) {
+TEST(WaylandSessionTest, RunnerPlaysQuickGamesInChromiumUnderX11AndCountsWhatTheServerLogs) {
   GameInBrowser browser(Paths(), BrowserDesktop::kWaylandBrowserOnX11);
   ASSERT_EQ(browser.Start(kQuery), "");
   ASSERT_TRUE(WaitForGameArea(browser.Display(), kPageTimeout).has_value())
