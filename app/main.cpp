@@ -33,6 +33,10 @@ void PrintUsage() {
       "board view and plays the game on request. It runs on the X11 display that DISPLAY\n"
       "names.\n"
       "\n"
+      "On a Wayland desktop Tessaro runs through XWayland and sees only windows of programs\n"
+      "that run under X11 there: start the browser under X11, Chromium with\n"
+      "--ozone-platform=x11, Firefox with the environment variable MOZ_ENABLE_WAYLAND=0.\n"
+      "\n"
       "  --help      show this help and exit\n"
       "  --version   show the version and exit\n"
       "\n"
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
     return kNoDisplay;
   }
 
+  // The main window must be an X11 window on the display read above, also on a Wayland
+  // desktop where Qt would otherwise choose its Wayland plugin: only there can discovery leave
+  // it out and the window manager keep it on top.
+  qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication application(argc, argv);
   // The program ends when its main window does (close box, Esc, Exit), not when its last window
   // is hidden: minimised to the tray, it shows none, yet dialogs may open and close from there.

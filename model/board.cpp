@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "model/board_geometry.h"
+#include "model/game_not_found_text.h"
 #include "res/string_table.h"
 
 Board::Board(const Platform& platform)
@@ -12,7 +13,7 @@ Board::Board(const Platform& platform)
       m_tokensFormat(LoadResourceString(IDS_TOKENS_FORMAT)),
       m_bestFormat(LoadResourceString(IDS_BEST_FORMAT)),
       m_platform(platform),
-      m_statusText(LoadResourceString(IDS_GAME_NOT_FOUND)) {
+      m_statusText(GameNotFoundText(platform)) {
   m_viewPictures.Load();
   Board::ResetBoard();
 }
@@ -53,7 +54,8 @@ bool Board::FindGame() {
     m_screen.ForgetAnchor();
   }
   if (m_gameWnd == kNoWindow) {
-    SetStatusText(LoadResourceString(LastGameWindowExists() ? IDS_WAITING : IDS_GAME_NOT_FOUND));
+    SetStatusText(LastGameWindowExists() ? LoadResourceString(IDS_WAITING)
+                                         : GameNotFoundText(m_platform));
     return false;
   }
   if (m_screen.GetAnchor() == Point{0, 0}) SetWaitingStatus();

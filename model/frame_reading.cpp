@@ -2,6 +2,7 @@
 // the screen handling, and otherwise read cell by cell with the power-up bar after it.
 
 #include "model/board_geometry.h"
+#include "model/game_not_found_text.h"
 #include "model/glimfield_board.h"
 #include "res/string_table.h"
 #include "screen/visibility_check.h"
@@ -33,7 +34,8 @@ bool CGlimfieldBoard::ReadFrame(const Rect& frameRect) {
   m_captureDepth = depth;
   if (!captured || depth <= kPaletteDepth) {
     const int reason = !captured ? IDS_WAITING : IDS_256_COLOURS;
-    SetStatusText(LoadResourceString(LastGameWindowExists() ? reason : IDS_GAME_NOT_FOUND));
+    SetStatusText(LastGameWindowExists() ? LoadResourceString(reason)
+                                         : GameNotFoundText(m_platform));
     m_inGame = false;
     m_gameWnd = kNoWindow;
     return true;

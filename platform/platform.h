@@ -12,4 +12,7 @@ struct Platform {
   Input& input;
   Capture& capture;
   ThreadsAndTime& time;
+  // The desktop is a Wayland session: the program runs through XWayland and sees, reads and
+  // clicks only the windows of programs that run under X11 there.
+  bool waylandSession = false;
 };

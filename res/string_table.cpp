@@ -24,6 +24,7 @@ constexpr std::array kStrings{
     Entry{IDS_GAMES_FORMAT, "Games: %d"},
     Entry{IDS_TOKENS_FORMAT, "Tokens: %d"},
     Entry{IDS_BEST_FORMAT, "Best: %d"},
+    Entry{IDS_BROWSER_NOT_ON_X11, "Browser must run on X11"},
     Entry{IDS_PLAY_NOT_STOPPED, "Play has not stopped yet"},
     Entry{IDS_MOVED_BESIDE_GAME, "Moved off the game"},
 };

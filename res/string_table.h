@@ -15,8 +15,9 @@ enum StringId : int {
   IDS_GAMES_FORMAT = 520,
   IDS_TOKENS_FORMAT = 521,
   IDS_BEST_FORMAT = 522,
-  IDS_PLAY_NOT_STOPPED = 530,
-  IDS_MOVED_BESIDE_GAME = 531,
+  IDS_BROWSER_NOT_ON_X11 = 530,
+  IDS_PLAY_NOT_STOPPED = 531,
+  IDS_MOVED_BESIDE_GAME = 532,
 };
 
 // The text of a string-table entry; empty for an id the table does not hold.

@@ -6,6 +6,8 @@
 #include "platform/x11/x11_image_copy.h"
 #include "platform/x11/x11_images.h"
 #include "platform/x11/x11_pixel_decoder.h"
+#include "platform/x11/x11_window_composition.h"
+#include "platform/x11/x11_window_reader.h"
 
 namespace {
 
@@ -50,9 +52,18 @@ bool X11Capture::CaptureScreenRect(const Rect& rect, std::span<std::byte> bits, 
 bool X11Capture::ReadPart(X11Connection::Session& session, const Rect& part, const Rect& rect,
                           std::span<std::byte> bits) {
   Display* display = m_connection.Get();
-  const X11PixelDecoder decoder = X11PixelDecoder::ForScreen(display, m_connection.ScreenNumber());
   const Point at{part.left - rect.left, part.top - rect.top};
   const Size captureSize{rect.Width(), rect.Height()};
+  if (!m_rootReadable) {
+    m_rootReadable = RootWindowIsReadable(display, m_connection.Root(), session.Trap());
+  }
+  // Rootless XWayland: the screen is only in the windows themselves.
+  if (!*m_rootReadable) {
+    m_lastReadShared = false;
+    const X11WindowReader reader(display, m_connection.Atoms(), m_connection.Root());
+    return ComposeFromWindows(display, reader, session.Trap(), part, at, captureSize, bits);
+  }
+  const X11PixelDecoder decoder = X11PixelDecoder::ForScreen(display, m_connection.ScreenNumber());
   X11ShmImage* shared = SharedImageOfSize(session, {part.Width(), part.Height()});
   if (shared != nullptr && shared->Read(m_connection.Root(), part.left, part.top)) {
     CopyImageBottomUp(shared->Image(), decoder, at, captureSize, bits);

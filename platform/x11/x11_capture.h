@@ -21,8 +21,9 @@ using X11SharedImageMaker = std::function<std::unique_ptr<X11ShmImage>(
 // it, else, or when shared memory fails, with XGetImage. A shared image that cannot be made
 // is not tried again at that size for a while (the platform clock's kSharedMemoryRetryDelay);
 // another size tries at once. Pixels are decoded to 32 bits whatever the screen's depth (see
-// X11PixelDecoder); the depth reported is the screen's. Thread-safe through the connection's
-// sessions.
+// X11PixelDecoder); the depth reported is the screen's. Where the root window cannot be read
+// (rootless XWayland, found on the first capture) the screen is put together from the windows
+// themselves (ComposeFromWindows). Thread-safe through the connection's sessions.
 class X11Capture : public Capture {
  public:
   static constexpr std::uint32_t kSharedMemoryRetryDelay = 5000;  // milliseconds
@@ -66,4 +67,6 @@ class X11Capture : public Capture {
   // reads the window, the board frame and the power-up bar, each at its own size.
   std::vector<std::unique_ptr<X11ShmImage>> m_shared;
   bool m_lastReadShared = false;
+  // Whether the root window holds the screen's pixels; asked on the first capture.
+  std::optional<bool> m_rootReadable;
 };

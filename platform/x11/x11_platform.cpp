@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/x11/wayland_session.h"
 #include "platform/x11/x11_capture.h"
 #include "platform/x11/x11_clock.h"
 #include "platform/x11/x11_connection.h"
@@ -21,10 +22,13 @@ X11Platform::X11Platform(std::unique_ptr<X11Connection> connection,
       m_windows(std::make_unique<X11WindowQueries>(*m_connection)),
       m_input(std::make_unique<X11Input>(*m_connection)),
       m_clock(std::make_unique<X11Clock>()),
-      m_capture(std::make_unique<X11Capture>(*m_connection, options.useSharedMemory, *m_clock)) {}
+      m_capture(std::make_unique<X11Capture>(*m_connection, options.useSharedMemory, *m_clock)),
+      m_waylandSession(IsWaylandSessionFromEnvironment()) {}
 
 X11Platform::~X11Platform() = default;
 
-Platform X11Platform::GetPlatform() { return {*m_windows, *m_input, *m_capture, *m_clock}; }
+Platform X11Platform::GetPlatform() {
+  return {*m_windows, *m_input, *m_capture, *m_clock, m_waylandSession};
+}
 
 bool X11Platform::LastCaptureUsedSharedMemory() const { return m_capture->LastReadShared(); }

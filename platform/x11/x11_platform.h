@@ -30,7 +30,8 @@ class X11Platform {
   X11Platform(const X11Platform&) = delete;
   X11Platform& operator=(const X11Platform&) = delete;
 
-  // Valid while this object lives.
+  // Valid while this object lives. Says whether the desktop is a Wayland session, as the
+  // environment told when the display was opened (see wayland_session.h).
   Platform GetPlatform();
 
   // Whether the last capture that read the screen went through shared memory.
@@ -45,4 +46,6 @@ class X11Platform {
   std::unique_ptr<X11Input> m_input;
   std::unique_ptr<X11Clock> m_clock;
   std::unique_ptr<X11Capture> m_capture;
+  // Read from the environment once, when the display is opened.
+  bool m_waylandSession;
 };

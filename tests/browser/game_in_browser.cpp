@@ -45,7 +45,8 @@ std::string LastLines(const std::filesystem::path& path, int count) {
 
 }  // namespace
 
-GameInBrowser::GameInBrowser(GameInBrowserPaths paths) : m_paths(std::move(paths)) {}
+GameInBrowser::GameInBrowser(GameInBrowserPaths paths, BrowserDesktop desktop)
+    : m_paths(std::move(paths)), m_desktop(desktop) {}
 
 // The browser goes first and the display server last; the connection to the display is
 // closed before its server ends.
@@ -54,20 +55,41 @@ GameInBrowser::~GameInBrowser() {
   m_server.reset();
   m_openbox.reset();
   m_display.reset();
+  m_weston.reset();
   m_xvfb.reset();
 }
 
 std::string GameInBrowser::Start(const std::string& query) {
   if (m_dir.Path().empty()) return "no temporary directory";
-  m_xvfb = std::make_unique<VirtualDisplay>(kScreenWidth, kScreenHeight, OutputPath("xvfb"),
-                                            kStartTimeout);
-  if (!m_xvfb->Started()) return "Xvfb did not start:\n" + LastLines(OutputPath("xvfb"), 10);
-  m_display = std::make_unique<XDisplay>(m_xvfb->Name(), kStartTimeout);
-  if (!m_display->IsOpen()) return "no connection to " + m_xvfb->Name();
-  std::string error = StartWindowManager();
+  std::string error = m_desktop == BrowserDesktop::kX11 ? StartX11Desktop() : StartWaylandDesktop();
   if (error.empty()) error = StartServer();
   if (error.empty()) error = StartBrowser(PageAddress(query));
   return error;
+}
+
+std::string GameInBrowser::StartX11Desktop() {
+  m_xvfb = std::make_unique<VirtualDisplay>(kScreenWidth, kScreenHeight, OutputPath("xvfb"),
+                                            kStartTimeout);
+  if (!m_xvfb->Started()) return "Xvfb did not start:\n" + LastLines(OutputPath("xvfb"), 10);
+  m_displayName = m_xvfb->Name();
+  m_display = std::make_unique<XDisplay>(m_displayName, kStartTimeout);
+  if (!m_display->IsOpen()) return "no connection to " + m_displayName;
+  return StartWindowManager();
+}
+
+// Weston manages the X11 windows itself; XWayland starts with the first X11 client.
+std::string GameInBrowser::StartWaylandDesktop() {
+  const std::filesystem::path runtimeDir = m_dir.Path() / "runtime";
+  std::error_code error;
+  std::filesystem::create_directory(runtimeDir, error);
+  std::filesystem::permissions(runtimeDir, std::filesystem::perms::owner_all, error);
+  m_weston = std::make_unique<WestonDesktop>(kScreenWidth, kScreenHeight, runtimeDir,
+                                             OutputPath("weston"), kStartTimeout);
+  if (!m_weston->Started()) return "weston did not start:\n" + LastLines(OutputPath("weston"), 20);
+  m_displayName = m_weston->XDisplayName();
+  m_display = std::make_unique<XDisplay>(m_displayName, kStartTimeout);
+  if (!m_display->IsOpen()) return "no connection to XWayland on " + m_displayName;
+  return {};
 }
 
 std::string GameInBrowser::StartWindowManager() {
@@ -110,7 +132,8 @@ std::string GameInBrowser::StartBrowser(const std::string& url) {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
-      "--ozone-platform=x11",
+      m_desktop == BrowserDesktop::kWaylandBrowserOnWayland ? "--ozone-platform=wayland"
+                                                            : "--ozone-platform=x11",
       "--password-store=basic",
       "--user-data-dir=" + (m_dir.Path() / "profile").string(),
       "--window-size=" + std::to_string(kWindowWidth) + "," + std::to_string(kWindowHeight),
@@ -133,8 +156,10 @@ std::string GameInBrowser::PageAddress(const std::string& query) const {
 std::filesystem::path GameInBrowser::ResultsPath() const { return m_dir.Path() / "results.jsonl"; }
 
 std::string GameInBrowser::OutputTails() const {
-  return "serve-game:\n" + LastLines(OutputPath("serve-game"), 10) + "chromium:\n" +
-         LastLines(OutputPath("chromium"), 20);
+  std::string tails = "serve-game:\n" + LastLines(OutputPath("serve-game"), 10) + "chromium:\n" +
+                      LastLines(OutputPath("chromium"), 20);
+  if (m_weston) tails += "weston:\n" + LastLines(OutputPath("weston"), 20);
+  return tails;
 }
 
 std::filesystem::path GameInBrowser::OutputPath(const std::string& name) const {
@@ -142,7 +167,8 @@ std::filesystem::path GameInBrowser::OutputPath(const std::string& name) const {
 }
 
 std::vector<std::string> GameInBrowser::DisplayEnvironment() const {
-  return {"DISPLAY=" + m_xvfb->Name(), "WAYLAND_DISPLAY="};
+  if (m_weston) return m_weston->Environment();
+  return {"DISPLAY=" + m_displayName, "WAYLAND_DISPLAY="};
 }
 
 }  // namespace browser_test

@@ -9,6 +9,7 @@
 #include "tests/browser/orphan_reaper.h"
 #include "tests/browser/temp_dir.h"
 #include "tests/browser/virtual_display.h"
+#include "tests/browser/weston_desktop.h"
 #include "tests/browser/x_display.h"
 
 namespace browser_test {
@@ -19,9 +20,15 @@ struct GameInBrowserPaths {
   std::filesystem::path pageDir;    // the built page, build/game/web
 };
 
+// The desktop the browser runs on: Xvfb with openbox, or a Wayland session (weston with
+// XWayland) where Chromium runs under X11 or natively on Wayland.
+enum class BrowserDesktop { kX11, kWaylandBrowserOnX11, kWaylandBrowserOnWayland };
+
 // Glimfield served and open in Chromium on a display of its own: Xvfb (1280 x 1024 x 24),
 // openbox as the window manager, scripts/serve-game on a free port, and Chromium with a fresh
-// profile in a 900 x 760 window at the top-left corner. Everything is ended in reverse order
+// profile in a 900 x 760 window at the top-left corner. On a Wayland desktop weston's headless
+// output of the same size and XWayland stand for Xvfb and openbox, and weston places the
+// browser's window itself. Everything is ended in reverse order
 // on destruction, whatever happened, and whatever the children left behind is reaped.
 class GameInBrowser {
  public:
@@ -30,7 +37,7 @@ class GameInBrowser {
   static constexpr int kWindowWidth = 900;
   static constexpr int kWindowHeight = 760;
 
-  explicit GameInBrowser(GameInBrowserPaths paths);
+  explicit GameInBrowser(GameInBrowserPaths paths, BrowserDesktop desktop = BrowserDesktop::kX11);
   ~GameInBrowser();
   GameInBrowser(const GameInBrowser&) = delete;
   GameInBrowser& operator=(const GameInBrowser&) = delete;
@@ -46,10 +53,13 @@ class GameInBrowser {
   std::filesystem::path ResultsPath() const;
   // The last lines the server and the browser wrote, to explain a failure.
   std::string OutputTails() const;
-  // DISPLAY=... for programs that are to run on this display.
+  // DISPLAY=... for programs that are to run on this display; on a Wayland desktop also the
+  // variables that tell a program it runs in a Wayland session.
   std::vector<std::string> DisplayEnvironment() const;
 
  private:
+  std::string StartX11Desktop();
+  std::string StartWaylandDesktop();
   std::string StartWindowManager();
   std::string StartServer();
   std::string StartBrowser(const std::string& url);
@@ -57,12 +67,15 @@ class GameInBrowser {
   std::filesystem::path OutputPath(const std::string& name) const;
 
   GameInBrowserPaths m_paths;
+  BrowserDesktop m_desktop;
   TempDir m_dir;
   // Outlives the children below and goes before the directory they write into.
   OrphanReaper m_reaper;
   int m_port = 0;
   // Destroyed from the bottom up: the browser first, the display server last.
   std::unique_ptr<VirtualDisplay> m_xvfb;
+  std::unique_ptr<WestonDesktop> m_weston;
+  std::string m_displayName;
   std::unique_ptr<XDisplay> m_display;
   std::unique_ptr<ChildProcess> m_openbox;
   std::unique_ptr<ChildProcess> m_server;

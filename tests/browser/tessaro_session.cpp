@@ -48,11 +48,11 @@ std::string TessaroSession::Start(milliseconds timeout) {
   ChildOptions options{.arguments = {copy.string()},
                        .environment = m_environment,
                        .outputPath = (m_dir.Path() / "tessaro.out").string()};
-  // Qt on the test's display, keeping whatever it writes in the session's folder.
+  // Qt keeps whatever it writes in the session's folder. Its platform is left to the program,
+  // which must choose xcb itself, also in a Wayland session.
   for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
     options.environment.push_back(std::string(name) + "=" + (m_dir.Path() / "home").string());
   }
-  options.environment.push_back("QT_QPA_PLATFORM=xcb");
   const auto started = std::chrono::steady_clock::now();
   m_process = std::make_unique<ChildProcess>(options);
   if (!m_process->Started()) return "tessaro did not start";

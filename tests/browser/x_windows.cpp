@@ -102,6 +102,40 @@ std::string Title(const XDisplay& display, XWindowId window) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+std::vector<XWindowId> Children(const XDisplay& display, XWindowId window) {
+  Window root = 0;
+  Window parent = 0;
+  Window* raw = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display.Get(), window, &root, &parent, &raw, &count) == 0) return {};
+  const std::unique_ptr<Window, void (*)(Window*)> children(raw, [](Window* data) {
+    if (data != nullptr) XFree(data);
+  });
+  return std::vector<XWindowId>(raw, raw + count);
+}
+
+bool IsManaged(const XDisplay& display, XWindowId window) {
+  int items = 0;
+  const Atom state = XInternAtom(display.Get(), "WM_STATE", False);
+  return !ReadProperty(display, window, "WM_STATE", state, items).empty();
+}
+
+// The managed top-level windows: the window manager's list, or where the manager keeps none
+// (weston's, for XWayland), the windows carrying WM_STATE among the root's children and
+// theirs, where a manager's frames hold them.
+std::vector<XWindowId> ManagedWindows(const XDisplay& display) {
+  std::vector<XWindowId> managed = ReadWindows(display, display.Root(), "_NET_CLIENT_LIST");
+  if (!managed.empty()) return managed;
+  const ErrorTrap trap(display);
+  for (const XWindowId child : Children(display, display.Root())) {
+    if (IsManaged(display, child)) managed.push_back(child);
+    for (const XWindowId grandchild : Children(display, child)) {
+      if (IsManaged(display, grandchild)) managed.push_back(grandchild);
+    }
+  }
+  return managed;
+}
+
 }  // namespace
 
 bool HasWindowManager(const XDisplay& display) {
@@ -109,7 +143,7 @@ bool HasWindowManager(const XDisplay& display) {
 }
 
 std::optional<XWindowId> FindWindowByTitle(const XDisplay& display, std::string_view text) {
-  for (const XWindowId window : ReadWindows(display, display.Root(), "_NET_CLIENT_LIST")) {
+  for (const XWindowId window : ManagedWindows(display)) {
     if (Title(display, window).find(text) != std::string::npos) return window;
   }
   return std::nullopt;

@@ -14,7 +14,8 @@ namespace browser_test {
 // Whether an EWMH window manager runs (_NET_SUPPORTING_WM_CHECK on the root window).
 bool HasWindowManager(const XDisplay& display);
 
-// The first managed top-level window (_NET_CLIENT_LIST) whose title contains the text.
+// The first managed top-level window (_NET_CLIENT_LIST, else the windows with WM_STATE) whose
+// title contains the text.
 std::optional<XWindowId> FindWindowByTitle(const XDisplay& display, std::string_view text);
 
 // The window the window manager reports active (_NET_ACTIVE_WINDOW), or 0.

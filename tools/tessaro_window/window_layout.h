@@ -18,6 +18,9 @@ inline constexpr Point kShowHint{11, 233};
 inline constexpr Point kPlayHint{11, 269};
 inline constexpr Point kStartStop{117, 233};
 inline constexpr Point kCollapse{117, 269};
+// Collapsing hides the board view: the window gets this much shorter and the buttons move up
+// as far.
+inline constexpr int kCollapseHeight = 224;
 
 // The middle of the button whose top-left corner is given.
 constexpr Point ButtonCentre(Point button) {
