@@ -4,11 +4,12 @@
 
 namespace {
 
-// The benchmark's name without its clock ("/manual_time", "/real_time"), so that a benchmark
-// and its lower bound pair up whichever clock they are measured by.
+// The benchmark's name without its clock ("/manual_time", "/real_time") and a fixed number of
+// iterations, so that a benchmark and its lower bound pair up however they are measured.
 std::string PairingName(const benchmark::BenchmarkReporter::Run& run) {
   benchmark::BenchmarkName name = run.run_name;
   name.time_type.clear();
+  name.iterations.clear();
   return name.str();
 }
 

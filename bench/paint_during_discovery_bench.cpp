@@ -78,10 +78,15 @@ void LongestPaintDuringDiscovery(benchmark::State& state) { Paint(state, true); 
 void LongestPaintDuringDiscoveryLowerBound(benchmark::State& state) { Paint(state, false); }
 
 const std::string kLowerBound = LowerBoundReporter::kSuffix;
-BENCHMARK(LongestPaintDuringDiscovery)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A few iterations each: an iteration lasts at least its paints' pauses, 200 ms.
+BENCHMARK(LongestPaintDuringDiscovery)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LongestPaintDuringDiscoveryLowerBound)
     ->Name("LongestPaintDuringDiscovery" + kLowerBound)
     ->UseManualTime()
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
