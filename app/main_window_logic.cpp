@@ -104,12 +104,16 @@ void MainWindowLogic::OnStartStop() {
   }
 }
 
+// A worker stuck in a pass since the last stop holds the pass and maybe discovery: the window
+// neither waits for it nor starts a second one, and says why.
+bool MainWindowLogic::WorkerStuck() {
+  if (!m_board.AutoPlayThreadAlive()) return false;
+  m_surface.SetText(0, LoadResourceString(IDS_PLAY_NOT_STOPPED));
+  return true;
+}
+
 void MainWindowLogic::Start() {
-  // A worker stuck in a pass since the last stop keeps its place: no second one starts.
-  if (m_board.AutoPlayThreadAlive()) {
-    m_surface.SetText(0, LoadResourceString(IDS_PLAY_NOT_STOPPED));
-    return;
-  }
+  if (WorkerStuck()) return;
   // A Play Hint reading still due would run beside the worker's passes.
   m_timers.KillTimer(kPlayHintReadTimer);
   m_surface.EnableButton(kShowHintButton, false);
@@ -152,6 +156,7 @@ void MainWindowLogic::StopIfRunning() {
 }
 
 void MainWindowLogic::OnShowHint() {
+  if (WorkerStuck()) return;
   m_nHintRetries = 0;
   m_board.m_showHints = true;
   const Board::PassOutcome pass = m_board.RunPass(true, false);
@@ -160,6 +165,7 @@ void MainWindowLogic::OnShowHint() {
 }
 
 void MainWindowLogic::OnPlayHint() {
+  if (WorkerStuck()) return;
   // Out of a game the game window is searched for afresh.
   if (!m_board.m_inGame) m_board.m_gameWnd = kNoWindow;
   m_nHintRetries = 0;
@@ -225,11 +231,7 @@ void MainWindowLogic::OnMonitoringTick() {
     RefreshView();
     return;
   }
-  // A worker stuck in its pass may hold discovery: this thread does not wait for it.
-  if (m_board.AutoPlayThreadAlive()) {
-    m_surface.SetText(0, LoadResourceString(IDS_PLAY_NOT_STOPPED));
-    return;
-  }
+  if (WorkerStuck()) return;
   if (!m_board.FindGame()) {
     ShowStatusText();
     return;

@@ -47,6 +47,8 @@ class MainWindowLogic {
   // What a timer that ends automatic play does: stops it, or nothing when it is stopped.
   void StopIfRunning();
   void ShowStatusText();
+  // True, with the status line saying so, while a stopped worker is still stuck in its pass.
+  bool WorkerStuck();
 
   void OnSupervisionTick();
   void OnPlayClockTick();

@@ -231,8 +231,11 @@ TEST(StuckWorkerTest, StopReturnsAndSaysSoAndTheWindowKeepsWorking) {
   EXPECT_FALSE(program.logic.IsRunning()) << "Stop returned";
   EXPECT_EQ(program.surface.m_text[0], "Play has not stopped yet");
   EXPECT_TRUE(program.board.AutoPlayThreadAlive());
-  // Monitoring does not wait for the stuck pass, nor does a second start join it.
+  // Neither monitoring nor the hint buttons wait for the stuck pass, nor does a second start
+  // join it.
   program.logic.OnTimer(kMonitoringTimer);
+  program.logic.OnShowHint();
+  program.logic.OnPlayHint();
   program.logic.OnStartStop();
   EXPECT_FALSE(program.logic.IsRunning());
   EXPECT_EQ(program.surface.m_text[0], "Play has not stopped yet");
