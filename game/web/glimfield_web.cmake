@@ -14,6 +14,11 @@ add_library(glimfield_web_glue STATIC
 target_link_libraries(glimfield_web_glue PUBLIC glimfield)
 tessaro_warnings(glimfield_web_glue)
 
+# The page is built for the browser tests, which run on Linux only.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
+
 set(GLIMFIELD_PAGE_DIR ${CMAKE_BINARY_DIR}/game/web)
 find_program(TESSARO_EMCC emcc)
 find_program(TESSARO_EMCMAKE emcmake)
