@@ -1,9 +1,8 @@
-// tessaro-play: Tessaro on the X11 desktop without its window. --hint makes one hint pass and
-// prints what it found; --play plays until the asked number of games, the asked time, Ctrl-C,
-// or until play stops by itself, printing each new status text and, last, the statistics.
+// tessaro-play: Tessaro on the desktop (X11 or Windows) without its window. --hint makes one hint
+// pass and prints what it found; --play plays until the asked number of games, the asked time,
+// Ctrl-C, or until play stops by itself, printing each new status text and, last, the statistics.
 
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -14,37 +13,20 @@
 #include "app/main_window_logic.h"
 #include "app/tick_scheduler.h"
 #include "model/glimfield_board.h"
-#include "platform/x11/x11_platform.h"
 #include "settings/apply_options.h"
 #include "settings/config.h"
 #include "settings/portable_profile_file.h"
 #include "settings/program_options.h"
 #include "tools/tessaro_play/console_surface.h"
+#include "tools/tessaro_play/desktop.h"
 #include "tools/tessaro_play/game_finder.h"
 #include "tools/tessaro_play/hint_report.h"
 #include "tools/tessaro_play/runner_options.h"
+#include "tools/tessaro_play/stop_request.h"
 
 namespace {
 
 constexpr int kWrongCommandLine = 2;
-constexpr int kKilledBySignalBase = 128;  // the shell's status for a program a signal ended
-
-// The signal that asked the program to stop, or 0.
-volatile std::sig_atomic_t s_stopSignal = 0;
-
-// The first Ctrl-C stops play in order; a second one ends the program at once.
-void OnInterrupt(int signal) {
-  s_stopSignal = signal;
-  std::signal(signal, SIG_DFL);
-}
-
-bool StopRequested() { return s_stopSignal != 0; }
-
-// The status a stop by signal ends with, as if the signal had ended the program (130 for
-// Ctrl-C); otherwise the given one.
-int ExitStatus(int status) {
-  return StopRequested() ? kKilledBySignalBase + static_cast<int>(s_stopSignal) : status;
-}
 
 void ApplyOverrides(const RunnerOptions& runner, ProgramOptions& options) {
   if (runner.playSpeed) options.PlaySpeed = *runner.playSpeed;
@@ -55,23 +37,13 @@ void ApplyOverrides(const RunnerOptions& runner, ProgramOptions& options) {
   if (runner.advancedPlanning) options.AdvancedPlanning = *runner.advancedPlanning;
 }
 
-// A move of the pointer by nothing: refused only when the display takes no synthesised input
-// at all (an X server without the XTest extension).
-void WarnWhenInputIsRefused(Input& input) {
-  InputEvent stayPut;
-  stayPut.flags = kMouseMove;
-  if (input.SendInput(stayPut)) return;
-  std::cerr << "tessaro-play: warning: the display has no XTest extension; Tessaro's clicks and "
-               "keys will do nothing\n";
-}
-
 // The hint report goes to standard output; notes go to standard error to keep it clean.
 int RunHint(CGlimfieldBoard& board, const Platform& platform) {
   GameFinder finder(board, platform, std::cerr, StopRequested);
   const bool read = finder.LookUntilPlayFieldRead();
   std::lock_guard lock(board.m_lock);
   std::cout << HintReport(board) << std::flush;
-  return ExitStatus(read ? 0 : 1);
+  return StopExitStatus(read ? 0 : 1);
 }
 
 void PrintStatistics(const Board& board) {
@@ -95,7 +67,7 @@ int RunPlay(CGlimfieldBoard& board, const Platform& platform, ProgramOptions& op
   if (!finder.LookUntilLocated()) {
     std::cout << board.GetStatusText() << std::endl;
     PrintStatistics(board);
-    return ExitStatus(1);
+    return StopExitStatus(1);
   }
   ConsoleSurface surface(std::cout);
   TickScheduler timers(platform.time);
@@ -108,7 +80,7 @@ int RunPlay(CGlimfieldBoard& board, const Platform& platform, ProgramOptions& op
       [&] { return StopRequested() || !logic.IsRunning() || LimitReached(board, runner, start); });
   if (logic.IsRunning()) logic.OnStartStop();
   PrintStatistics(board);
-  return ExitStatus(0);
+  return StopExitStatus(0);
 }
 
 }  // namespace
@@ -125,17 +97,14 @@ int main(int argc, char** argv) {
     std::cout << kRunnerUsage;
     return 0;
   }
-  const std::unique_ptr<X11Platform> x11 =
-      X11Platform::Open({.displayName = runner->display}, error);
-  if (!x11) {
+  const std::unique_ptr<Desktop> desktop = OpenDesktop(*runner, error);
+  if (!desktop) {
     std::cerr << "tessaro-play: " << error << "\n";
     return kWrongCommandLine;
   }
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  InstallStopRequests();
 
-  const Platform platform = x11->GetPlatform();
-  WarnWhenInputIsRefused(platform.input);
+  const Platform platform = desktop->GetPlatform();
   CGlimfieldBoard board(platform);
   PortableProfileFile profile;
   const CConfig config =
