@@ -1,5 +1,7 @@
 #include "settings/program_paths.h"
 
+#include "settings/running_program.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -41,18 +43,21 @@ std::string FolderWithSeparator(std::string_view directory) {
 
 bool IsFile(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
+  return std::filesystem::is_regular_file(PathFromUtf8(path), error);
 }
 
 }  // namespace
 
-std::string ProgramDirectory() {
-  std::error_code error;
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
-  const std::size_t last = program.rfind('/');
-  if (error || last == program.npos) return ".";
-  return last == 0 ? "/" : program.substr(0, last);
+std::filesystem::path PathFromUtf8(std::string_view name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
+
+std::filesystem::path ProgramFolder() {
+  const std::filesystem::path program = RunningProgramFile();
+  return program.has_parent_path() ? program.parent_path() : std::filesystem::path(".");
+}
+
+std::string ProgramDirectory() { return ProgramFolder().string(); }
 
 std::string ResolveBesideProgram(std::string_view directory, std::string_view path) {
   if (IsAbsolute(path)) return WithNativeSeparators(path);
@@ -60,7 +65,7 @@ std::string ResolveBesideProgram(std::string_view directory, std::string_view pa
 }
 
 std::string InstalledDataDirectory(std::string_view directory) {
-  const std::filesystem::path folder(FolderWithSeparator(directory));
+  const std::filesystem::path folder = PathFromUtf8(FolderWithSeparator(directory));
   return (folder / ".." / "share" / "tessaro").lexically_normal().string();
 }
 

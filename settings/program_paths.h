@@ -1,12 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-// Where the program lies, and files named in the settings relative to it.
+// Where the program lies, and files named in the settings relative to it. Paths held in strings
+// are in UTF-8 on Windows.
 
-// The running executable's folder, without a trailing '/' (but "/" for the root folder); "."
-// when the system does not tell.
+// The path for a file name in UTF-8.
+std::filesystem::path PathFromUtf8(std::string_view name);
+
+// The running executable's folder; "." when the system does not tell.
+std::filesystem::path ProgramFolder();
+
+// The running executable's folder as text, without a trailing separator (but "/" or "C:\" for
+// the root folder); "." when the system does not tell.
 std::string ProgramDirectory();
 
 // The file to open for a path from the settings. '/' and '\' both separate folders. A path that

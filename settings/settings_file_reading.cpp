@@ -1,32 +1,24 @@
 #include "settings/settings_file_reading.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <array>
 
-#include <cerrno>
-
-#include "settings/file_descriptor.h"
+#include "settings/file_reading_calls.h"
 
 namespace {
 
-bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
-
-bool IsRegularWithin(const struct stat& status, std::size_t maxBytes) {
-  return S_ISREG(status.st_mode) && status.st_size >= 0 &&
-         static_cast<std::size_t>(status.st_size) <= maxBytes;
+bool IsRegularWithin(const FileFacts& facts, std::size_t maxBytes) {
+  return facts.kind == FileKind::kRegular && facts.size <= maxBytes;
 }
 
 // Reads to the end, but never more than maxBytes + 1 bytes (a file that grew meanwhile).
-std::optional<std::string> ReadAtMost(int descriptor, std::size_t maxBytes) {
+std::optional<std::string> ReadAtMost(OpenedFile& file, std::size_t maxBytes) {
   std::string text;
-  char block[65536];
+  std::array<char, 65536> block;
   while (text.size() <= maxBytes) {
-    const ssize_t got = ::read(descriptor, block, sizeof block);
-    if (got == 0) return text;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    text.append(block, static_cast<std::size_t>(got));
+    const std::optional<std::size_t> got = ReadSome(file, block.data(), block.size());
+    if (!got) return std::nullopt;
+    if (*got == 0) return text;
+    text.append(block.data(), *got);
   }
   return std::nullopt;
 }
@@ -36,22 +28,13 @@ std::optional<std::string> ReadAtMost(int descriptor, std::size_t maxBytes) {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
   // What lies at the path is looked at before it is opened: opening a FIFO or a device may
   // block or have effects of its own.
-  struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) {
-    if (IsMissing(errno)) return std::string();
-    return std::nullopt;
-  }
-  if (!IsRegularWithin(status, maxBytes)) return std::nullopt;
+  const FileFacts facts = LookAt(file);
+  if (facts.kind == FileKind::kMissing) return std::string();
+  if (!IsRegularWithin(facts, maxBytes)) return std::nullopt;
 
-  // O_NONBLOCK keeps the open from waiting should the path have been swapped for a FIFO since;
-  // the descriptor's own status then decides.
-  const FileDescriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (handle.Get() < 0) {
-    if (IsMissing(errno)) return std::string();
-    return std::nullopt;
-  }
-  if (::fstat(handle.Get(), &status) != 0 || !IsRegularWithin(status, maxBytes)) {
-    return std::nullopt;
-  }
-  return ReadAtMost(handle.Get(), maxBytes);
+  // The open file's own facts then decide, whatever happened at the path meanwhile.
+  const ReadableFile opened = OpenForReading(file);
+  if (opened.missing) return std::string();
+  if (!opened.file || !IsRegularWithin(LookAt(*opened.file), maxBytes)) return std::nullopt;
+  return ReadAtMost(*opened.file, maxBytes);
 }

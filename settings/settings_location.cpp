@@ -1,20 +1,12 @@
 #include "settings/settings_location.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "settings/program_paths.h"
+#include "settings/settings_location_calls.h"
 
 namespace {
-
-bool MayWrite(const std::filesystem::path& path) {
-  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
 
 // Whether the program may keep its settings in this file: it may change the file, or, while
 // there is none, make it in its folder.
@@ -30,31 +22,22 @@ bool MayKeepSettingsIn(const std::filesystem::path& file) {
 std::optional<std::filesystem::path> AbsoluteFrom(const EnvironmentLookup& environment,
                                                   const char* name) {
   const std::optional<std::string> value = environment(name);
-  if (!value || value->empty() || value->front() != '/') return std::nullopt;
-  return std::filesystem::path(*value);
+  if (!value) return std::nullopt;
+  std::filesystem::path path = PathFromUtf8(*value);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
 }
 
-std::optional<std::filesystem::path> UsersConfigFolder(const EnvironmentLookup& environment) {
-  if (std::optional<std::filesystem::path> configHome =
-          AbsoluteFrom(environment, "XDG_CONFIG_HOME")) {
-    return configHome;
+std::optional<std::filesystem::path> UsersSettingsFolder(const EnvironmentLookup& environment) {
+  for (const UsersFolderRule& rule : UsersFolderRules()) {
+    if (std::optional<std::filesystem::path> folder = AbsoluteFrom(environment, rule.variable)) {
+      return *folder / PathFromUtf8(rule.subfolder);
+    }
   }
-  const std::optional<std::filesystem::path> home = AbsoluteFrom(environment, "HOME");
-  if (!home) return std::nullopt;
-  return *home / ".config";
+  return std::nullopt;
 }
 
 }  // namespace
-
-bool IsSystemProgramFolder(const std::filesystem::path& folder) {
-  static const std::filesystem::path kSystemFolders[] = {
-      "/bin",       "/sbin",          "/usr/bin",        "/usr/sbin",
-      "/usr/games", "/usr/local/bin", "/usr/local/sbin", "/usr/local/games",
-  };
-  std::filesystem::path normal = folder.lexically_normal();
-  if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
-  return std::ranges::find(kSystemFolders, normal) != std::end(kSystemFolders);
-}
 
 std::filesystem::path SettingsPlace::ReadFrom() const {
   std::error_code error;
@@ -70,19 +53,14 @@ SettingsPlace ChooseSettingsPlace(const std::filesystem::path& programDirectory,
   std::error_code error;
   const std::filesystem::path startingValues =
       std::filesystem::exists(beside, error) ? beside : std::filesystem::path();
-  const std::optional<std::filesystem::path> configFolder = UsersConfigFolder(environment);
-  if (!configFolder) {
+  const std::optional<std::filesystem::path> folder = UsersSettingsFolder(environment);
+  if (!folder) {
     if (systemFolder) return {{}, startingValues};
     return {beside, {}};
   }
-  return {*configFolder / "tessaro" / kSettingsFileName, startingValues};
+  return {*folder / kSettingsFileName, startingValues};
 }
 
 SettingsPlace ThisProgramsSettingsPlace() {
-  return ChooseSettingsPlace(ProgramDirectory(),
-                             [](const char* name) -> std::optional<std::string> {
-                               const char* value = std::getenv(name);
-                               if (value == nullptr) return std::nullopt;
-                               return std::string(value);
-                             });
+  return ChooseSettingsPlace(ProgramFolder(), EnvironmentVariable);
 }

@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : "res/bitmaps";
   if (!std::filesystem::is_directory(folder)) {
-    std::fprintf(stderr, "cut-templates: %s is not a folder\n", folder.c_str());
+    std::fprintf(stderr, "cut-templates: %s is not a folder\n", folder.string().c_str());
     return 2;
   }
   int written = 0;
@@ -22,11 +22,11 @@ int main(int argc, char** argv) {
     out.write(reinterpret_cast<const char*>(file.data()),
               static_cast<std::streamsize>(file.size()));
     if (!out) {
-      std::fprintf(stderr, "cut-templates: cannot write %s\n", path.c_str());
+      std::fprintf(stderr, "cut-templates: cannot write %s\n", path.string().c_str());
       return 1;
     }
     ++written;
   }
-  std::printf("cut-templates: wrote %d pictures to %s\n", written, folder.c_str());
+  std::printf("cut-templates: wrote %d pictures to %s\n", written, folder.string().c_str());
   return 0;
 }

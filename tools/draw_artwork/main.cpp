@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
   const std::filesystem::path root = argc > 1 ? argv[1] : ".";
   if (!std::filesystem::is_directory(root / "res")) {
-    std::fprintf(stderr, "draw-artwork: %s has no res folder\n", root.c_str());
+    std::fprintf(stderr, "draw-artwork: %s has no res folder\n", root.string().c_str());
     return 2;
   }
   int written = 0;
@@ -23,11 +23,11 @@ int main(int argc, char** argv) {
     out.write(reinterpret_cast<const char*>(file.bytes.data()),
               static_cast<std::streamsize>(file.bytes.size()));
     if (!out) {
-      std::fprintf(stderr, "draw-artwork: cannot write %s\n", path.c_str());
+      std::fprintf(stderr, "draw-artwork: cannot write %s\n", path.string().c_str());
       return 1;
     }
     ++written;
   }
-  std::printf("draw-artwork: wrote %d files under %s\n", written, root.c_str());
+  std::printf("draw-artwork: wrote %d files under %s\n", written, root.string().c_str());
   return 0;
 }
