@@ -33,8 +33,9 @@ class Win32InputTest : public ::testing::Test {
   }
 };
 
+// Whatever the swap of the buttons, the user's primary button reaches the window as the left
+// (logical) button and the secondary as the right.
 TEST_F(Win32InputTest, PrimaryAndSecondaryClicksLandOnTheIntendedPixel) {
-  ASSERT_EQ(m_platform.input.GetSystemMetrics(SystemMetric::SwapButton), 0);
   ClickAt({17, 23}, PrimaryDown, PrimaryUp);
   ClickAt({401, 297}, SecondaryDown, SecondaryUp);
   const std::vector<ButtonDown> buttons = m_window.ButtonsDown();
@@ -46,6 +47,35 @@ TEST_F(Win32InputTest, PrimaryAndSecondaryClicksLandOnTheIntendedPixel) {
   Point pointer;
   ASSERT_TRUE(m_platform.input.GetCursorPos(pointer));
   EXPECT_EQ(pointer, (Point{m_window.ClientOrigin().x + 401, m_window.ClientOrigin().y + 297}));
+}
+
+// Swaps the mouse buttons for as long as it lives.
+class SwappedButtons {
+ public:
+  SwappedButtons() : m_wasSwapped(::SwapMouseButton(TRUE) != FALSE) {}
+  ~SwappedButtons() { ::SwapMouseButton(m_wasSwapped ? TRUE : FALSE); }
+  SwappedButtons(const SwappedButtons&) = delete;
+  SwappedButtons& operator=(const SwappedButtons&) = delete;
+
+ private:
+  bool m_wasSwapped;
+};
+
+bool RunsUnderWine() {
+  return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+TEST_F(Win32InputTest, SwappedButtonsAreSeenAtTheNextClick) {
+  const SwappedButtons swapped;
+  ASSERT_NE(m_platform.input.GetSystemMetrics(SystemMetric::SwapButton), 0);
+  ClickAt({40, 50}, PrimaryDown, PrimaryUp);
+  const std::vector<ButtonDown> buttons = m_window.ButtonsDown();
+  ASSERT_EQ(buttons.size(), 1u);
+  // The core sent the physical right button. Windows swaps it into the logical left one; Wine
+  // delivers injected buttons unswapped.
+  const UINT expected = RunsUnderWine() ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+  EXPECT_EQ(buttons[0].message, expected);
+  EXPECT_EQ(buttons[0].client, (Point{40, 50}));
 }
 
 TEST_F(Win32InputTest, TheZoomResetKeysReachTheForegroundWindowAndHoldControl) {
