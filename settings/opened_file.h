@@ -3,8 +3,8 @@
 #include <memory>
 
 // A file the settings code holds open: a descriptor on POSIX systems, a handle on Windows. The
-// system's half of the settings code defines it (posix_opened_file.h, win32_opened_file.h); the rest
-// only passes it on.
+// system's half of the settings code defines it (posix_opened_file.h, win32_opened_file.h); the
+// rest only passes it on.
 class OpenedFile;
 
 // Closes the file without looking at the outcome: for files given up on.

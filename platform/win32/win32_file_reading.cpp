@@ -30,9 +30,8 @@ bool NamesADevice(const std::filesystem::path& file) {
 // what lies there with any symbolic link followed; devices are turned away by their name.
 FileFacts LookAt(const std::filesystem::path& file) {
   if (NamesADevice(file)) return {FileKind::kOther};
-  const OwnedFile opened = AdoptHandle(::CreateFileW(file.c_str(), 0, kShareAll, nullptr,
-                                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                                     nullptr));
+  const OwnedFile opened = AdoptHandle(::CreateFileW(
+      file.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!opened) return {IsMissing(::GetLastError()) ? FileKind::kMissing : FileKind::kUnknown};
   return LookAt(*opened);
 }

@@ -27,9 +27,9 @@ bool IsLink(const std::filesystem::path& file) {
 // The final path of the file that the path leads to, in the \\?\ form; nothing when the system
 // does not tell.
 std::optional<std::filesystem::path> FinalPath(const std::filesystem::path& file) {
-  const OwnedFile opened =
-      AdoptHandle(::CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const OwnedFile opened = AdoptHandle(
+      ::CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!opened) return std::nullopt;
   std::wstring name(MAX_PATH, L'\0');
   for (;;) {

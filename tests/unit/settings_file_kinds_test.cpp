@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "settings/portable_profile_file.h"
 #include "settings/settings_file_reading.h"
 #include "tests/unit/settings_test_folder.h"
+#include "tests/unit/settings_test_system.h"
 
 namespace {
 
@@ -34,56 +34,76 @@ std::string Fingerprint(const std::filesystem::path& path) {
   return print;
 }
 
+using Maker =
+    std::function<std::string(const SettingsTestFolder& folder, std::filesystem::path& file)>;
+
 struct KindCase {
-  const char* what;
-  std::function<void(const SettingsTestFolder& folder, const std::filesystem::path& file)> make;
-  bool readable;              // read and written as a settings file; else defaults, left alone
-  bool needsNonRoot = false;  // root reads any file, so the case shows nothing as root
+  const char* name;
+  // Puts the thing at file (which it may change); returns why it cannot be made on this system.
+  Maker make;
+  bool readable;  // read and written as a settings file; else defaults, left alone
+  // Keeps the file busy while the settings are read and written; returns why it cannot.
+  std::function<std::string(const std::filesystem::path& file, std::shared_ptr<void>& hold)> hold =
+      {};
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+// Writes the settings file, and then does what more is given.
+Maker Settings(
+    const std::string& bytes, std::function<std::string(const std::filesystem::path&)> more =
+                                  [](auto&) { return std::string(); }) {
+  return [bytes, more](const SettingsTestFolder& folder, std::filesystem::path& file) {
+    folder.Write("Glimfield.ini", bytes);
+    return more(file);
+  };
+}
+
+const KindCase kCases[] = {
+    {"RegularFile", Settings(kSettings), true},
+    {"LinkToARegularFile",
+     [](auto& folder, auto& file) {
+       folder.Write("target.ini", kSettings);
+       return MakeSymbolicLink("target.ini", file);
+     },
+     true},
+    {"FileOfExactlyTheLargestSize", Settings(SettingsOfSize(kMaxSettingsFileBytes)), true},
+    {"FileOneByteTooLarge", Settings(SettingsOfSize(kMaxSettingsFileBytes + 1)), false},
+    {"Folder",
+     [](auto&, auto& file) {
+       std::filesystem::create_directory(file);
+       return std::string();
+     },
+     false},
+    {"FifoThatNoOneWritesTo", [](auto&, auto& file) { return MakeFifo(file); }, false},
+    {"LinkToAnEndlessDevice", [](auto&, auto& file) { return LinkToEndlessDevice(file); }, false},
+    {"DeviceNameThatWaitsForTyping",
+     [](auto& folder, auto& file) { return WaitingDeviceIn(folder.Path(), file); }, false},
+    {"FileWithoutReadPermission", Settings(kSettings, DenyReading), false},
+    {"FileThatAnotherProgramHoldsUnshared", Settings(kSettings), false, HoldUnshared},
+};
+
+class SettingsFileKindsTest : public ::testing::TestWithParam<KindCase> {};
 
 // Whatever lies at the settings path, start-up neither blocks nor reads without end: a file
 // that cannot be read gives the defaults and is never written over, since its contents would
 // be lost.
-TEST(SettingsFileKindsTest, OnlyRegularFilesOfASaneSizeAreReadAndReplaced) {
-  const KindCase cases[] = {
-      {"a regular file", [](auto& folder, auto&) { folder.Write("Glimfield.ini", kSettings); },
-       true},
-      {"a link to a regular file",
-       [](auto& folder, auto& file) {
-         folder.Write("target.ini", kSettings);
-         std::filesystem::create_symlink("target.ini", file);
-       },
-       true},
-      {"a file of exactly the largest size",
-       [](auto& folder, auto&) {
-         folder.Write("Glimfield.ini", SettingsOfSize(kMaxSettingsFileBytes));
-       },
-       true},
-      {"a file one byte too large",
-       [](auto& folder, auto&) {
-         folder.Write("Glimfield.ini", SettingsOfSize(kMaxSettingsFileBytes + 1));
-       },
-       false},
-      {"a folder", [](auto&, auto& file) { std::filesystem::create_directory(file); }, false},
-      {"a FIFO that no one writes to",
-       [](auto&, auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, false},
-      {"a link to an endless device",
-       [](auto&, auto& file) { std::filesystem::create_symlink("/dev/zero", file); }, false},
-      {"a file without read permission",
-       [](auto& folder, auto& file) {
-         folder.Write("Glimfield.ini", kSettings);
-         std::filesystem::permissions(file, std::filesystem::perms::owner_write);
-       },
-       false, true},
-  };
-  for (const KindCase& c : cases) {
-    if (c.needsNonRoot && ::geteuid() == 0) continue;
-    SCOPED_TRACE(c.what);
-    const SettingsTestFolder folder;
-    const std::filesystem::path file = folder.File("Glimfield.ini");
-    c.make(folder, file);
-    const std::string before = Fingerprint(file);
-    const std::vector<std::string> names = folder.Names();
+TEST_P(SettingsFileKindsTest, OnlyRegularFilesOfASaneSizeAreReadAndReplaced) {
+  const KindCase& c = GetParam();
+  const SettingsTestFolder folder;
+  std::filesystem::path file = folder.File("Glimfield.ini");
+  if (const std::string unsupported = c.make(folder, file); !unsupported.empty()) {
+    GTEST_SKIP() << unsupported;
+  }
+  const std::string before = Fingerprint(file);
+  const std::vector<std::string> names = folder.Names();
+  {
+    std::shared_ptr<void> hold;
+    if (c.hold) {
+      if (const std::string unsupported = c.hold(file, hold); !unsupported.empty()) {
+        GTEST_SKIP() << unsupported;
+      }
+    }
     PortableProfileFile profile;
     CConfig config(profile, file);
 
@@ -93,11 +113,14 @@ TEST(SettingsFileKindsTest, OnlyRegularFilesOfASaneSizeAreReadAndReplaced) {
 
     EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", kDefaultSpeed),
               c.readable ? 900 : kDefaultSpeed);
-    if (!c.readable) {
-      EXPECT_EQ(Fingerprint(file), before);
-    }
-    EXPECT_EQ(folder.Names(), names);
   }
+  if (!c.readable) {
+    EXPECT_EQ(Fingerprint(file), before);
+  }
+  EXPECT_EQ(folder.Names(), names);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileKindsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "settings/portable_profile_file.h"
 #include "settings/program_options.h"
 #include "tests/unit/settings_test_folder.h"
+#include "tests/unit/settings_test_system.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST_F(FileReplacementTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
 // A disk that fills up half way through: the write fails silently and the file stays as it was.
 TEST_F(FileReplacementTest, AFullDiskLeavesTheOldFileWhole) {
   FileReplaceSteps steps;
-  steps.write = [](int descriptor, std::string_view bytes) {
-    WriteAllBytes(descriptor, bytes.substr(0, bytes.size() / 2));
+  steps.write = [](OpenedFile& file, std::string_view bytes) {
+    WriteAllBytes(file, bytes.substr(0, bytes.size() / 2));
     return false;
   };
   PortableProfileFile profile(steps);
@@ -60,20 +61,28 @@ TEST_F(FileReplacementTest, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Glimfield.ini"});
 }
 
-TEST_F(FileReplacementTest, AReplacedFileKeepsItsPermissionsAndItsLink) {
-  std::filesystem::permissions(folder.File("Glimfield.ini"),
-                               std::filesystem::perms::owner_read |
-                                   std::filesystem::perms::owner_write |
-                                   std::filesystem::perms::group_read);
-  std::filesystem::create_symlink("Glimfield.ini", folder.File("link.ini"));
+TEST_F(FileReplacementTest, AReplacedFileKeepsItsPermissions) {
+  GiveUnusualPermissions(folder.File("Glimfield.ini"));
+
+  ASSERT_TRUE(ReplaceFileContents(folder.File("Glimfield.ini"), kNew));
+
+  EXPECT_EQ(folder.Read("Glimfield.ini"), kNew);
+  EXPECT_TRUE(HasUnusualPermissions(folder.File("Glimfield.ini")));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"Glimfield.ini"});
+}
+
+TEST_F(FileReplacementTest, ALinkIsFollowedAndKeptWithItsFilesPermissions) {
+  if (const std::string unsupported = MakeSymbolicLink("Glimfield.ini", folder.File("link.ini"));
+      !unsupported.empty()) {
+    GTEST_SKIP() << unsupported;
+  }
+  GiveUnusualPermissions(folder.File("Glimfield.ini"));
 
   ASSERT_TRUE(ReplaceFileContents(folder.File("link.ini"), kNew));
 
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.ini")));
   EXPECT_EQ(folder.Read("Glimfield.ini"), kNew);
-  struct stat status {};
-  ASSERT_EQ(::stat(folder.File("Glimfield.ini").c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_TRUE(HasUnusualPermissions(folder.File("Glimfield.ini")));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Glimfield.ini", "link.ini"}));
 }
 
@@ -81,9 +90,10 @@ TEST_F(FileReplacementTest, MissingFoldersAreCreatedForTheOwnerOnly) {
   const std::filesystem::path file = folder.Path() / "config" / "tessaro" / "Glimfield.ini";
   ASSERT_TRUE(ReplaceFileContents(file, kNew));
   EXPECT_EQ(SettingsTestFolder::ReadFile(file), kNew);
-  struct stat status {};
-  ASSERT_EQ(::stat(file.parent_path().c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0700u);
+  const std::optional<bool> ownersOnly = IsOwnersOnly(file.parent_path());
+  if (!ownersOnly) GTEST_SKIP() << "folders take the access rights they inherit here";
+  EXPECT_TRUE(*ownersOnly);
+  EXPECT_EQ(IsOwnersOnly(file.parent_path().parent_path()), true);
 }
 
 }  // namespace

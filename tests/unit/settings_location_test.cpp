@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "settings/program_paths.h"
 #include "settings/settings_location.h"
 #include "tests/unit/settings_test_folder.h"
+#include "tests/unit/settings_test_system.h"
 
 namespace {
 
@@ -24,20 +25,28 @@ TEST(ResolveBesideProgram, RelativePathsLandInTheProgramsFolder) {
   const struct {
     const char* directory;
     const char* path;
-    const char* resolved;
+    const char* posix;
+    const char* windows;
   } cases[] = {
-      {"/opt/tessaro", "Lumotek.wav", "/opt/tessaro/Lumotek.wav"},
-      {"/opt/tessaro", "sounds\\a.wav", "/opt/tessaro/sounds/a.wav"},
-      {"/opt/tessaro", "sounds/a.wav", "/opt/tessaro/sounds/a.wav"},
-      {"/opt//tessaro/", "a.wav", "/opt/tessaro/a.wav"},
-      {"\\opt\\tessaro", "a.wav", "/opt/tessaro/a.wav"},
-      {"/", "a.wav", "/a.wav"},
-      {"/opt/tessaro", "/usr/share/sounds/a.wav", "/usr/share/sounds/a.wav"},
-      {"/opt/tessaro", "\\srv\\a.wav", "/srv/a.wav"},
-      {"/opt/tessaro", "C:\\a.wav", "/opt/tessaro/C:/a.wav"},  // no drives here
+      {"/opt/tessaro", "Lumotek.wav", "/opt/tessaro/Lumotek.wav", R"(\opt\tessaro\Lumotek.wav)"},
+      {"/opt/tessaro", "sounds\\a.wav", "/opt/tessaro/sounds/a.wav",
+       R"(\opt\tessaro\sounds\a.wav)"},
+      {"/opt/tessaro", "sounds/a.wav", "/opt/tessaro/sounds/a.wav", R"(\opt\tessaro\sounds\a.wav)"},
+      {"/opt//tessaro/", "a.wav", "/opt/tessaro/a.wav", R"(\opt\tessaro\a.wav)"},
+      {"\\opt\\tessaro", "a.wav", "/opt/tessaro/a.wav", R"(\opt\tessaro\a.wav)"},
+      {"/", "a.wav", "/a.wav", R"(\a.wav)"},
+      {"/opt/tessaro", "/usr/share/sounds/a.wav", "/usr/share/sounds/a.wav",
+       R"(\usr\share\sounds\a.wav)"},
+      {"/opt/tessaro", "\\srv\\a.wav", "/srv/a.wav", R"(\srv\a.wav)"},
+      // Drive letters are only Windows's.
+      {"/opt/tessaro", "C:\\a.wav", "/opt/tessaro/C:/a.wav", R"(C:\a.wav)"},
+      {"C:\\Tessaro", "d:/a.wav", "C:/Tessaro/d:/a.wav", R"(d:\a.wav)"},
+      {"C:\\", "a.wav", "C:/a.wav", R"(C:\a.wav)"},
+      {"C:\\Program Files\\Tessaro", "sounds/a.wav", "C:/Program Files/Tessaro/sounds/a.wav",
+       R"(C:\Program Files\Tessaro\sounds\a.wav)"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ResolveBesideProgram(c.directory, c.path), c.resolved)
+    EXPECT_EQ(ResolveBesideProgram(c.directory, c.path), OnWindows() ? c.windows : c.posix)
         << c.directory << " " << c.path;
   }
 }
@@ -45,16 +54,19 @@ TEST(ResolveBesideProgram, RelativePathsLandInTheProgramsFolder) {
 TEST(InstalledDataDirectory, IsShareTessaroInTheTreeAboveTheProgramsFolder) {
   const struct {
     const char* directory;
-    const char* data;
+    const char* posix;
+    const char* windows;
   } cases[] = {
-      {"/usr/bin", "/usr/share/tessaro"},
-      {"/usr/local/bin/", "/usr/local/share/tessaro"},
-      {"/opt//tessaro/bin", "/opt/tessaro/share/tessaro"},
-      {"/", "/share/tessaro"},
-      {".", "../share/tessaro"},
+      {"/usr/bin", "/usr/share/tessaro", R"(\usr\share\tessaro)"},
+      {"/usr/local/bin/", "/usr/local/share/tessaro", R"(\usr\local\share\tessaro)"},
+      {"/opt//tessaro/bin", "/opt/tessaro/share/tessaro", R"(\opt\tessaro\share\tessaro)"},
+      {"/", "/share/tessaro", R"(\share\tessaro)"},
+      {".", "../share/tessaro", R"(..\share\tessaro)"},
+      {"C:\\Tessaro\\bin", "C:/Tessaro/share/tessaro", R"(C:\Tessaro\share\tessaro)"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(InstalledDataDirectory(c.directory), c.data) << c.directory;
+    EXPECT_EQ(InstalledDataDirectory(c.directory), OnWindows() ? c.windows : c.posix)
+        << c.directory;
   }
 }
 
@@ -87,15 +99,18 @@ TEST(FindProgramFile, LooksBesideTheProgramThenInTheInstalledDataFolder) {
       {"/nowhere/Lumotek.wav", "/nowhere/Lumotek.wav"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FindProgramFile(bin.string(), c.path), c.found.string()) << c.path;
+    EXPECT_EQ(FindProgramFile(bin.string(), c.path),
+              std::filesystem::path(c.found).make_preferred().string())
+        << c.path;
   }
 }
 
 TEST(ProgramDirectory, IsTheFolderOfTheRunningProgram) {
   const std::string directory = ProgramDirectory();
-  EXPECT_TRUE(directory.starts_with('/'));
-  EXPECT_FALSE(directory.ends_with('/'));
-  EXPECT_TRUE(std::filesystem::exists(directory + "/settings_tests"));
+  EXPECT_TRUE(std::filesystem::path(directory).is_absolute());
+  EXPECT_FALSE(directory.ends_with('/') || directory.ends_with('\\'));
+  EXPECT_EQ(PathFromUtf8(directory), ProgramFolder());
+  EXPECT_TRUE(std::filesystem::exists(ProgramFolder() / ProgramFileName("settings_tests")));
 }
 
 // An environment of these variables only.
@@ -108,6 +123,7 @@ EnvironmentLookup Environment(std::map<std::string, std::string> variables) {
 }
 
 TEST(ChooseSettingsPlace, BesideTheProgramWhenItMayBeWrittenElseInTheUsersConfigFolder) {
+  if (OnWindows()) GTEST_SKIP() << "Windows keeps the user's settings under %APPDATA%";
   SettingsTestFolder folder;
   const std::filesystem::path writable = folder.Path() / "writable";
   const std::filesystem::path holding = folder.Path() / "holding";
@@ -150,7 +166,71 @@ TEST(ChooseSettingsPlace, BesideTheProgramWhenItMayBeWrittenElseInTheUsersConfig
   }
 }
 
+TEST(ChooseSettingsPlace, OnWindowsBesideTheProgramWhenItMayBeWrittenElseInAppData) {
+  if (!OnWindows()) GTEST_SKIP() << "only Windows has %APPDATA%";
+  SettingsTestFolder folder;
+  const std::filesystem::path writable = folder.Path() / "writable";
+  const std::filesystem::path holding = folder.Path() / "holding";
+  const std::filesystem::path missing = folder.Path() / "missing";  // neither holds nor writable
+  std::filesystem::create_directory(writable);
+  std::filesystem::create_directory(holding);
+  std::ofstream(holding / "Glimfield.ini") << "[OPTIONS]\n";
+  const std::filesystem::path programFiles = SystemProgramFolder();
+  const std::string appData = (folder.Path() / "Roaming").string();
+  const std::filesystem::path users = folder.Path() / "Roaming" / "Tessaro" / "Glimfield.ini";
+
+  const struct {
+    const char* what;
+    std::filesystem::path program;
+    std::map<std::string, std::string> environment;
+    SettingsPlace expected;
+  } cases[] = {
+      {"folder holds one", holding, {{"APPDATA", appData}}, {holding / "Glimfield.ini", {}}},
+      {"folder writable", writable, {{"APPDATA", appData}}, {writable / "Glimfield.ini", {}}},
+      {"APPDATA", missing, {{"APPDATA", appData}}, {users, {}}},
+      {"empty APPDATA", missing, {{"APPDATA", ""}}, {missing / "Glimfield.ini", {}}},
+      {"relative APPDATA", missing, {{"APPDATA", "Roaming"}}, {missing / "Glimfield.ini", {}}},
+      {"APPDATA without a drive",
+       missing,
+       {{"APPDATA", "/Roaming"}},
+       {missing / "Glimfield.ini", {}}},
+      {"no APPDATA", missing, {{"HOME", appData}}, {missing / "Glimfield.ini", {}}},
+      // The Program Files folders are never the settings' place, even for an administrator
+      // who may write them; without APPDATA the settings are not kept at all.
+      {"Program Files", programFiles / "Tessaro", {{"APPDATA", appData}}, {users, {}}},
+      {"Program Files, no APPDATA", programFiles / "Tessaro", {}, {{}, {}}},
+  };
+  for (const auto& c : cases) {
+    const SettingsPlace place = ChooseSettingsPlace(c.program, Environment(c.environment));
+    EXPECT_EQ(place.file, c.expected.file) << c.what;
+    EXPECT_EQ(place.startingValues, c.expected.startingValues) << c.what;
+  }
+}
+
+TEST(IsSystemProgramFolder, OnWindowsNamesTheProgramFilesAndWindowsFoldersAndWhatTheyHold) {
+  if (!OnWindows()) GTEST_SKIP() << "only Windows has these folders";
+  const std::string programFiles = SystemProgramFolder().string();
+  const std::string windows = std::getenv("SystemRoot");
+  for (const std::string& folder :
+       {programFiles, programFiles + "\\", programFiles + "\\Tessaro",
+        programFiles + "\\Tessaro\\bin\\",
+        programFiles + "\\..\\" + std::filesystem::path(programFiles).filename().string() +
+            "\\Tessaro",
+        programFiles + " (x86)\\Tessaro", windows, windows + "\\System32"}) {
+    EXPECT_TRUE(IsSystemProgramFolder(folder)) << folder;
+    std::string upper = folder;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(IsSystemProgramFolder(upper)) << upper;
+  }
+  for (const std::string& folder :
+       {programFiles + " Extra", programFiles.substr(0, 3), programFiles.substr(0, 3) + "Tessaro",
+        std::string("D:\\Tessaro"), std::string(""), std::string("Program Files\\Tessaro")}) {
+    EXPECT_FALSE(IsSystemProgramFolder(folder)) << folder;
+  }
+}
+
 TEST(IsSystemProgramFolder, NamesTheSystemsProgramFoldersOnly) {
+  if (OnWindows()) GTEST_SKIP() << "Windows has no such folders";
   for (const char* folder : {"/usr/bin", "/usr/bin/", "/usr//bin", "/usr/local/bin", "/bin",
                              "/usr/sbin", "/usr/games", "/usr/local/games", "/usr/lib/../bin"}) {
     EXPECT_TRUE(IsSystemProgramFolder(folder)) << folder;
@@ -161,13 +241,13 @@ TEST(IsSystemProgramFolder, NamesTheSystemsProgramFoldersOnly) {
   }
 }
 
-// Run as root, who may write /usr/bin: the settings still go to the user's config folder, and a
-// save without a home folder writes nothing anywhere.
+// Run as root or administrator, who may write /usr/bin or Program Files: the settings still go
+// to the user's config folder, and a save without one writes nothing anywhere.
 TEST(ChooseSettingsPlace, RootNeverKeepsSettingsInASystemProgramFolder) {
-  const std::filesystem::path beside = "/usr/bin/Glimfield.ini";
+  const std::filesystem::path beside = SystemProgramFolder() / "Glimfield.ini";
   if (std::filesystem::exists(beside)) GTEST_SKIP() << beside << " is there already";
   PortableProfileFile profile;
-  CConfig config(profile, ChooseSettingsPlace("/usr/bin", Environment({})));
+  CConfig config(profile, ChooseSettingsPlace(SystemProgramFolder(), Environment({})));
   ProgramOptions options = LoadOptions(config);
   options.AlwaysOnTop = 0;
   SaveOptions(options, config);
@@ -181,18 +261,19 @@ TEST(ChooseSettingsPlace, RootNeverKeepsSettingsInASystemProgramFolder) {
 // on that file is the one used. The scenario runs in a child process without the rights of
 // root, who may write anything.
 std::string ReadOnlyFolderScenario() {
-  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return "no user";
+  if (const std::string failure = GiveUpRootRights(); !failure.empty()) return failure;
   SettingsTestFolder folder;
   const std::filesystem::path program = folder.Path() / "program";
   std::filesystem::create_directory(program);
   std::ofstream(program / "Glimfield.ini")
       << "[OPTIONS]\nPlaySpeed=1500\nAlwaysOnTop=0\n[PogoRooms]\nLobby=https://a.test/\n";
-  std::filesystem::permissions(program / "Glimfield.ini", std::filesystem::perms::owner_read);
-  std::filesystem::permissions(
-      program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (const std::string failure = DenyWriting(program / "Glimfield.ini"); !failure.empty()) {
+    return failure;
+  }
+  if (const std::string failure = DenyWriting(program); !failure.empty()) return failure;
   const EnvironmentLookup environment =
-      Environment({{"XDG_CONFIG_HOME", (folder.Path() / "config").string()}});
-  const std::filesystem::path users = folder.Path() / "config" / "tessaro" / "Glimfield.ini";
+      Environment({{UsersFolderVariable(), (folder.Path() / "config").string()}});
+  const std::filesystem::path users = folder.Path() / "config" / UsersSubfolder() / "Glimfield.ini";
 
   PortableProfileFile profile;
   CConfig before(profile, ChooseSettingsPlace(program, environment));
@@ -214,11 +295,18 @@ std::string ReadOnlyFolderScenario() {
       std::string::npos) {
     return "the file beside the program changed";
   }
-  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  AllowAll(program);
+  AllowAll(program / "Glimfield.ini");
   return {};
 }
 
 TEST(ChooseSettingsPlace, AReadOnlyFileBesideTheProgramGivesTheStartingValuesOfTheUsersFile) {
+  {
+    const SettingsTestFolder scratch;
+    if (const std::string unsupported = ProbeDenyWriting(scratch.Path()); !unsupported.empty()) {
+      GTEST_SKIP() << unsupported;
+    }
+  }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -14,10 +14,19 @@
 // A fresh folder for one test, removed with everything in it when the test ends.
 class SettingsTestFolder {
  public:
+  // Made under an unused name: a folder that is made is nobody else's (mkdir fails on an
+  // existing one), and only its owner may enter it.
   SettingsTestFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessaro-settings-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    m_path = pattern;
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+      char name[32];
+      std::snprintf(name, sizeof name, "tessaro-settings-%08x", static_cast<unsigned>(random()));
+      const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+      if (std::filesystem::create_directory(path)) m_path = path;
+    }
+    if (m_path.empty()) throw std::runtime_error("no temporary folder");
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all);
   }
   ~SettingsTestFolder() {
     std::error_code ignored;

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "extras/ticker_compose.h"
 #include "extras/ticker_parse.h"
 #include "extras/ticker_scroll.h"
+#include "tests/unit/time_zone_for_test.h"
 
 namespace {
 
@@ -247,40 +246,6 @@ TEST(TickerCompose, NowIsTheCurrentTime) {
   EXPECT_EQ(line, "A");
 }
 
-// Sets TZ while it lives and puts back what was there before.
-class TimeZoneForTest {
- public:
-  explicit TimeZoneForTest(const char* zone) {
-    if (const char* before = std::getenv("TZ")) m_before = before;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZoneForTest() {
-    if (m_before) {
-      setenv("TZ", m_before->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  TimeZoneForTest(const TimeZoneForTest&) = delete;
-  TimeZoneForTest& operator=(const TimeZoneForTest&) = delete;
-
- private:
-  std::optional<std::string> m_before;
-};
-
-std::time_t Utc(int year, int month, int day, int hour, int minute, int second) {
-  std::tm broken{};
-  broken.tm_year = year - 1900;
-  broken.tm_mon = month - 1;
-  broken.tm_mday = day;
-  broken.tm_hour = hour;
-  broken.tm_min = minute;
-  broken.tm_sec = second;
-  return timegm(&broken);
-}
-
 struct DaylightCase {
   const char* name;
   std::time_t now;
@@ -296,7 +261,7 @@ TEST_P(TickerDaylightSaving, StartAndEndAreTheLocalClockOfTheirDay) {
   const std::string file =
       "6/15/2024 2:00 PM\n6/15/2024 2:30 PM\n5\nALL\nSummer\n"
       "1/15/2024 2:00 PM\n1/15/2024 2:30 PM\n5\nALL\nWinter\n";
-  const TimeZoneForTest berlin("Europe/Berlin");
+  const TimeZoneForTest berlin(BerlinTimeZone());
   std::string line;
   ComposeTickerText(Parse(file), kCategories, 0, line, GetParam().now);
   EXPECT_EQ(line, GetParam().line);
@@ -304,14 +269,14 @@ TEST_P(TickerDaylightSaving, StartAndEndAreTheLocalClockOfTheirDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Berlin, TickerDaylightSaving,
-    ::testing::Values(DaylightCase{"SummerBeforeTheStart", Utc(2024, 6, 15, 11, 59, 59), ""},
-                      DaylightCase{"SummerAtTheStart", Utc(2024, 6, 15, 12, 0, 0), "Summer"},
-                      DaylightCase{"SummerAtTheEnd", Utc(2024, 6, 15, 12, 30, 0), "Summer"},
-                      DaylightCase{"SummerAfterTheEnd", Utc(2024, 6, 15, 12, 30, 1), ""},
-                      DaylightCase{"WinterBeforeTheStart", Utc(2024, 1, 15, 12, 59, 59), ""},
-                      DaylightCase{"WinterAtTheStart", Utc(2024, 1, 15, 13, 0, 0), "Winter"},
-                      DaylightCase{"WinterAtTheEnd", Utc(2024, 1, 15, 13, 30, 0), "Winter"},
-                      DaylightCase{"WinterAfterTheEnd", Utc(2024, 1, 15, 13, 30, 1), ""}),
+    ::testing::Values(DaylightCase{"SummerBeforeTheStart", UtcTime(2024, 6, 15, 11, 59, 59), ""},
+                      DaylightCase{"SummerAtTheStart", UtcTime(2024, 6, 15, 12, 0, 0), "Summer"},
+                      DaylightCase{"SummerAtTheEnd", UtcTime(2024, 6, 15, 12, 30, 0), "Summer"},
+                      DaylightCase{"SummerAfterTheEnd", UtcTime(2024, 6, 15, 12, 30, 1), ""},
+                      DaylightCase{"WinterBeforeTheStart", UtcTime(2024, 1, 15, 12, 59, 59), ""},
+                      DaylightCase{"WinterAtTheStart", UtcTime(2024, 1, 15, 13, 0, 0), "Winter"},
+                      DaylightCase{"WinterAtTheEnd", UtcTime(2024, 1, 15, 13, 30, 0), "Winter"},
+                      DaylightCase{"WinterAfterTheEnd", UtcTime(2024, 1, 15, 13, 30, 1), ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct ScrollCase {
