@@ -30,6 +30,8 @@ void BecomeLastInputReceiver() {
 
 bool BringToForeground(HWND window) {
   if (::IsIconic(window)) return false;
+  // Raised first: a desktop that keeps the foreground where it is still shows the window.
+  ::BringWindowToTop(window);
   if (IsForeground(window)) return true;
   if (::SetForegroundWindow(window) && IsForeground(window)) return true;
   if (ForegroundThroughAttachedInput(window)) return true;

@@ -260,7 +260,10 @@ void EndWithAStuckWorker() {
 TEST(StuckWorkerDeathTest, ShuttingDownEndsTheProcessWithAStatusAndOneLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(EndWithAStuckWorker(), ::testing::ExitedWithCode(kStuckWorkerExitStatus),
-              "^automatic play did not stop within 3 s[^\n]*\n$");
+              // Written so that both GoogleTest's regular expressions (POSIX, and its own simple
+              // ones on Windows, where the line may end in "\r\n") read it alike.
+              "^automatic play did not stop within 3 s: the program ends without waiting for "
+              "it\\s*$");
 }
 
 }  // namespace
