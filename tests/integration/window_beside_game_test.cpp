@@ -257,10 +257,18 @@ void EndWithAStuckWorker() {
   std::exit(0);
 }
 
+// The rest of one line, up to its end: where GoogleTest has only its simple regular expressions
+// (on Windows) there are no bracket expressions, but there '.' never matches a line end.
+#if GTEST_USES_SIMPLE_RE
+constexpr const char* kRestOfOneLine = ".*\n$";
+#else
+constexpr const char* kRestOfOneLine = "[^\n]*\n$";
+#endif
+
 TEST(StuckWorkerDeathTest, ShuttingDownEndsTheProcessWithAStatusAndOneLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(EndWithAStuckWorker(), ::testing::ExitedWithCode(kStuckWorkerExitStatus),
-              "^automatic play did not stop within 3 s[^\n]*\n$");
+              std::string("^automatic play did not stop within 3 s") + kRestOfOneLine);
 }
 
 }  // namespace
