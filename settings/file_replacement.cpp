@@ -42,13 +42,14 @@ struct TemporaryFile {
   OwnedFile file;
 };
 
-// The name of a temporary file beside target: hidden on POSIX systems, with a random suffix.
+// The name of a temporary file beside target: ".<name>.<random>", hidden on POSIX systems.
 std::filesystem::path TemporaryName(const std::filesystem::path& target, std::mt19937& random) {
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
-  std::filesystem::path path = target;
-  path.replace_filename(std::filesystem::path(".").concat(target.filename().native()) += suffix);
-  return path;
+  std::filesystem::path name = ".";
+  name += target.filename().native();
+  name += suffix;
+  return target.parent_path() / name;
 }
 
 // Creates a new, empty file beside target under an unused name.

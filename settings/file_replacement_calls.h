@@ -21,7 +21,8 @@ std::filesystem::path FollowLink(const std::filesystem::path& file);
 std::optional<FilePermissions> PermissionsOf(const std::filesystem::path& file);
 // Whether this process may change the file.
 bool MayChangeFile(const std::filesystem::path& file);
-// Creates one folder, whose parent exists, for its owner only; true when it exists already.
+// Creates one folder, whose parent exists, for its owner only (on Windows with the rights it
+// inherits, which in the user's profile are the user's alone); true when it exists already.
 bool MakeFolder(const std::filesystem::path& folder);
 
 // A file created for writing: the file, or whether its name was taken.

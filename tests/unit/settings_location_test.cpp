@@ -130,7 +130,7 @@ TEST(ChooseSettingsPlace, BesideTheProgramWhenItMayBeWrittenElseInTheUsersConfig
   const std::filesystem::path missing = folder.Path() / "missing";  // neither holds nor writable
   std::filesystem::create_directory(writable);
   std::filesystem::create_directory(holding);
-  std::ofstream(holding / "Glimfield.ini") << "[OPTIONS]\n";
+  std::ofstream(holding / "Glimfield.ini", std::ios::binary) << "[OPTIONS]\n";
 
   const struct {
     const char* what;
@@ -174,7 +174,7 @@ TEST(ChooseSettingsPlace, OnWindowsBesideTheProgramWhenItMayBeWrittenElseInAppDa
   const std::filesystem::path missing = folder.Path() / "missing";  // neither holds nor writable
   std::filesystem::create_directory(writable);
   std::filesystem::create_directory(holding);
-  std::ofstream(holding / "Glimfield.ini") << "[OPTIONS]\n";
+  std::ofstream(holding / "Glimfield.ini", std::ios::binary) << "[OPTIONS]\n";
   const std::filesystem::path programFiles = SystemProgramFolder();
   const std::string appData = (folder.Path() / "Roaming").string();
   const std::filesystem::path users = folder.Path() / "Roaming" / "Tessaro" / "Glimfield.ini";
@@ -265,7 +265,7 @@ std::string ReadOnlyFolderScenario() {
   SettingsTestFolder folder;
   const std::filesystem::path program = folder.Path() / "program";
   std::filesystem::create_directory(program);
-  std::ofstream(program / "Glimfield.ini")
+  std::ofstream(program / "Glimfield.ini", std::ios::binary)
       << "[OPTIONS]\nPlaySpeed=1500\nAlwaysOnTop=0\n[PogoRooms]\nLobby=https://a.test/\n";
   if (const std::string failure = DenyWriting(program / "Glimfield.ini"); !failure.empty()) {
     return failure;
