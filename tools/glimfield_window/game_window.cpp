@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "tools/glimfield_window/wide_text.h"
+#include "platform/win32/win32_text.h"
 
 namespace {
 
@@ -68,13 +68,13 @@ GameWindow::GameWindow(const WindowOptions& options)
     : m_tab(m_clock, options.browser),
       m_pageOffset{options.browser.pageOffset.x, options.browser.pageOffset.y},
       m_results(options.resultsFile) {
-  const std::wstring className = Widen(options.browser.className);
+  const std::wstring className = WideFromUtf8(options.browser.className);
   RegisterWindowClass(className, Procedure);
   const Rect& place = options.browser.rect;
   // WM_NCCREATE stores this object with the window; from then on the window reaches it.
-  CreateWindowExW(0, className.c_str(), Widen(options.browser.title).c_str(), WS_OVERLAPPEDWINDOW,
-                  place.left, place.top, place.Width(), place.Height(), nullptr, nullptr,
-                  GetModuleHandleW(nullptr), this);
+  CreateWindowExW(0, className.c_str(), WideFromUtf8(options.browser.title).c_str(),
+                  WS_OVERLAPPEDWINDOW, place.left, place.top, place.Width(), place.Height(),
+                  nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (m_window == nullptr) throw std::runtime_error("the window could not be created");
   SetTimer(m_window, kFrameTimer, kFrameMilliseconds, nullptr);
   ShowWindow(m_window, SW_SHOWNORMAL);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/win32_text.h"
 #include "tools/glimfield_window/game_window.h"
-#include "tools/glimfield_window/wide_text.h"
 #include "tools/glimfield_window/window_options.h"
 
 namespace {
@@ -30,7 +30,7 @@ int RunMessageLoop() {
 int wmain(int argc, wchar_t** argv) {
   const std::vector<std::wstring> wide(argv + 1, argv + argc);
   std::vector<std::string> arguments;
-  for (const std::wstring& argument : wide) arguments.push_back(Narrow(argument));
+  for (const std::wstring& argument : wide) arguments.push_back(Utf8FromWide(argument));
   std::string error;
   const std::optional<WindowOptions> options = ParseWindowOptions(arguments, error);
   if (!options) {
