@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include "settings/file_replacement.h"
 #include "settings/file_replacement_calls.h"

@@ -19,13 +19,17 @@ constexpr DWORD kKeptAttributes =
 // The largest piece one WriteFile call is given.
 constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
-bool IsLink(const std::filesystem::path& file) {
-  const DWORD attributes = ::GetFileAttributesW(file.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+// The path without the \\?\ prefix of long paths when it does without: the C library's calls
+// behind std::filesystem take no such prefix.
+std::wstring WithoutLongPathPrefix(std::wstring path) {
+  if (path.size() >= MAX_PATH) return path;
+  if (path.starts_with(LR"(\\?\UNC\)")) return path.replace(0, 8, LR"(\\)");
+  if (path.starts_with(LR"(\\?\)") && path.size() >= 7 && path[5] == L':') return path.substr(4);
+  return path;
 }
 
-// The final path of the file that the path leads to, in the \\?\ form; nothing when the system
-// does not tell.
+// The final path of the file that the path leads to; nothing when there is no file or the
+// system does not tell.
 std::optional<std::filesystem::path> FinalPath(const std::filesystem::path& file) {
   const OwnedFile opened = AdoptHandle(
       ::CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -36,15 +40,16 @@ std::optional<std::filesystem::path> FinalPath(const std::filesystem::path& file
     const DWORD length = ::GetFinalPathNameByHandleW(opened->Handle(), name.data(),
                                                      static_cast<DWORD>(name.size()), 0);
     if (length == 0) return std::nullopt;
-    if (length < name.size()) return std::filesystem::path(name.substr(0, length));
+    if (length < name.size()) return WithoutLongPathPrefix(name.substr(0, length));
     name.resize(length);
   }
 }
 
 }  // namespace
 
+// Every existing file is asked for its final path, not only those marked as links: Wine shows
+// the host's symbolic links as plain files.
 std::filesystem::path FollowLink(const std::filesystem::path& file) {
-  if (!IsLink(file)) return file;
   return FinalPath(file).value_or(file);
 }
 
