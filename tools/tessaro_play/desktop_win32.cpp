@@ -1,7 +1,9 @@
+#include "tools/tessaro_play/desktop.h"
+
 #include <iostream>
+#include <memory>
 
 #include "platform/win32/win32_platform.h"
-#include "tools/tessaro_play/desktop.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
+#include "tools/tessaro_play/desktop.h"
+
 #include <iostream>
+#include <memory>
+#include <utility>
 
 #include "platform/x11/x11_platform.h"
-#include "tools/tessaro_play/desktop.h"
 
 namespace {
 

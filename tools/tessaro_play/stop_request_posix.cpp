@@ -1,6 +1,6 @@
-#include <csignal>
-
 #include "tools/tessaro_play/stop_request.h"
+
+#include <csignal>
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "tools/tessaro_play/stop_request.h"
+
 #include <windows.h>
 
 #include <atomic>
-
-#include "tools/tessaro_play/stop_request.h"
 
 namespace {
 
