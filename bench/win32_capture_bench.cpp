@@ -6,10 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/frame_copy.h"
 #include "bench/lower_bound_reporter.h"
 #include "model/board_geometry.h"
 #include "platform/win32/win32_platform.h"
@@ -62,10 +62,6 @@ PatternOnScreen& TheScreen() {
   return screen;
 }
 
-std::vector<std::byte> FrameBytes() {
-  return std::vector<std::byte>(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4);
-}
-
 void CaptureBoardFrame(benchmark::State& state) {
   PatternOnScreen& screen = TheScreen();
   const Rect frame = screen.Frame();
@@ -82,22 +78,9 @@ void CaptureBoardFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(depth) + "-bit screen");
 }
 
-// The frame's bytes copied once, from memory that is already mapped.
-void CaptureBoardFrameLowerBound(benchmark::State& state) {
-  const std::vector<std::byte> source = FrameBytes();
-  std::vector<std::byte> bits = FrameBytes();
-  for (auto _ : state) {
-    std::memcpy(bits.data(), source.data(), bits.size());
-    benchmark::DoNotOptimize(bits.data());
-    benchmark::ClobberMemory();
-  }
-}
-
 const std::string kLowerBound = LowerBoundReporter::kSuffix;
 BENCHMARK(CaptureBoardFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CaptureBoardFrameLowerBound)
-    ->Name("CaptureBoardFrame" + kLowerBound)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyFrameBytes)->Name("CaptureBoardFrame" + kLowerBound)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/frame_copy.h"
 #include "bench/lower_bound_reporter.h"
 #include "bench/mid_game.h"
 #include "bench/x_picture_window.h"
@@ -135,10 +135,6 @@ bool Ready(benchmark::State& state) {
   return TheLook().Error().empty();
 }
 
-std::vector<std::byte> FrameBytes() {
-  return std::vector<std::byte>(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4);
-}
-
 void CaptureBoardFrame(benchmark::State& state) {
   if (!Ready(state)) return;
   X11Look& look = TheLook();
@@ -150,17 +146,6 @@ void CaptureBoardFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   if (!look.UsedSharedMemory()) state.SkipWithError("the capture did not use shared memory");
-}
-
-// The frame's bytes copied once, from memory that is already mapped.
-void CaptureBoardFrameLowerBound(benchmark::State& state) {
-  const std::vector<std::byte> source = FrameBytes();
-  std::vector<std::byte> bits = FrameBytes();
-  for (auto _ : state) {
-    std::memcpy(bits.data(), source.data(), bits.size());
-    benchmark::DoNotOptimize(bits.data());
-    benchmark::ClobberMemory();
-  }
 }
 
 void WholeLook(benchmark::State& state) {
@@ -188,9 +173,7 @@ void WholeLookLowerBound(benchmark::State& state) {
 
 const std::string kLowerBound = LowerBoundReporter::kSuffix;
 BENCHMARK(CaptureBoardFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CaptureBoardFrameLowerBound)
-    ->Name("CaptureBoardFrame" + kLowerBound)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyFrameBytes)->Name("CaptureBoardFrame" + kLowerBound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeLook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeLookLowerBound)->Name("WholeLook" + kLowerBound)->Unit(benchmark::kMicrosecond);
 

@@ -15,8 +15,20 @@
 const char* BerlinTimeZone();
 // Sets TZ, or unsets it for nothing, and has the C library take it.
 void SetTimeZoneVariable(const std::optional<std::string>& zone);
+// The time of a broken-down date and time in UTC.
+std::time_t TimeFromUtc(std::tm& broken);
+
 // The time of a calendar date and time in UTC.
-std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second);
+inline std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
+  std::tm broken{};
+  broken.tm_year = year - 1900;
+  broken.tm_mon = month - 1;
+  broken.tm_mday = day;
+  broken.tm_hour = hour;
+  broken.tm_min = minute;
+  broken.tm_sec = second;
+  return TimeFromUtc(broken);
+}
 
 // Sets TZ while it lives and puts back what was there before.
 class TimeZoneForTest {
