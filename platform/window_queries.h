@@ -38,6 +38,9 @@ class WindowQueries {
   virtual WindowHandle WindowFromPoint(Point point) const = 0;
   // The window that receives keyboard input.
   virtual WindowHandle GetForegroundWindow() const = 0;
+  // The dots per inch the window's contents are drawn at: 96 on an unscaled display, 144 at a
+  // display scale of 150 %. What the desktop says, which a program may still override.
+  virtual int GetDpiForWindow(WindowHandle window) const = 0;
 
   // Puts the window at the top of the Z-order.
   virtual bool BringWindowToTop(WindowHandle window) = 0;

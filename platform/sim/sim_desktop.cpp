@@ -67,6 +67,12 @@ int SimDesktop::GetDisplayDepth() const {
   return m_displayDepth;
 }
 
+void SimDesktop::SetDisplayDpi(int dpi) {
+  if (dpi <= 0) throw std::invalid_argument("a display has a positive number of dots per inch");
+  std::lock_guard lock(m_mutex);
+  m_displayDpi = dpi;
+}
+
 void SimDesktop::SetBackgroundColour(std::uint32_t colour) {
   std::lock_guard lock(m_mutex);
   m_background = colour;
@@ -405,6 +411,11 @@ WindowHandle SimDesktop::WindowFromPoint(Point point) const {
 WindowHandle SimDesktop::GetForegroundWindow() const {
   std::lock_guard lock(m_mutex);
   return m_foreground;
+}
+
+int SimDesktop::GetDpiForWindow(WindowHandle) const {
+  std::lock_guard lock(m_mutex);
+  return m_displayDpi;
 }
 
 bool SimDesktop::BringWindowToTop(WindowHandle window) {

@@ -31,6 +31,7 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
  public:
   static constexpr Size kDefaultScreenSize{1280, 1024};
   static constexpr int kDefaultDisplayDepth = 24;
+  static constexpr int kUnscaledDpi = 96;
 
   // The pointer starts at the screen's centre.
   explicit SimDesktop(Size screenSize = kDefaultScreenSize);
@@ -45,6 +46,8 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
   Size GetScreenSize() const;
   void SetDisplayDepth(int bitsPerPixel);
   int GetDisplayDepth() const;
+  // The dots per inch every window reports (96, unscaled, by default); positive.
+  void SetDisplayDpi(int dpi);
   void SetBackgroundColour(std::uint32_t colour);
 
   // Windows. Creation answers kNoWindow when the owner or parent names no window; the other
@@ -98,6 +101,7 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
   WindowHandle GetParent(WindowHandle window) const override;
   WindowHandle WindowFromPoint(Point point) const override;
   WindowHandle GetForegroundWindow() const override;
+  int GetDpiForWindow(WindowHandle window) const override;
   bool BringWindowToTop(WindowHandle window) override;
   bool SetForegroundWindow(WindowHandle window) override;
 
@@ -141,6 +145,7 @@ class SimDesktop : public WindowQueries, public Input, public Capture, public Th
   // Guarded by m_mutex.
   Size m_screenSize;
   int m_displayDepth = kDefaultDisplayDepth;
+  int m_displayDpi = kUnscaledDpi;
   std::uint32_t m_background = 0x003A6EA5;
   SimWindowTree m_windows;
   WindowHandle m_foreground = kNoWindow;

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kUnscaledDpi = 96;
+
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
   reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(ToHandle(window));
   return TRUE;
@@ -84,6 +86,22 @@ WindowHandle Win32WindowQueries::WindowFromPoint(Point point) const {
 
 WindowHandle Win32WindowQueries::GetForegroundWindow() const {
   return ToHandle(::GetForegroundWindow());
+}
+
+int Win32WindowQueries::GetDpiForWindow(WindowHandle window) const {
+  // GetDpiForWindow came with Windows 10 (1607): looked up, so that older systems start, where
+  // the screen's own DPI serves, which is what a system-aware program sees everywhere.
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (dpiForWindow != nullptr && IsWindow(window)) {
+    const UINT dpi = dpiForWindow(ToHwnd(window));
+    if (dpi > 0) return static_cast<int>(dpi);
+  }
+  const HDC screen = ::GetDC(nullptr);
+  const int dpi = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen != nullptr) ::ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : kUnscaledDpi;
 }
 
 bool Win32WindowQueries::BringWindowToTop(WindowHandle window) {

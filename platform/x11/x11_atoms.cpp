@@ -23,6 +23,7 @@ constexpr std::array kNamedAtoms = {
     NamedAtom{"_NET_WM_STATE", &X11Atoms::netWmState},
     NamedAtom{"_NET_WM_STATE_HIDDEN", &X11Atoms::netWmStateHidden},
     NamedAtom{"_NET_WM_WINDOW_TYPE", &X11Atoms::netWmWindowType},
+    NamedAtom{"RESOURCE_MANAGER", &X11Atoms::resourceManager},
 };
 
 constexpr std::array kExcludedWindowTypes = {

@@ -18,6 +18,7 @@ struct X11Atoms {
   Atom netWmState;
   Atom netWmStateHidden;
   Atom netWmWindowType;
+  Atom resourceManager;
   // Window types that are never an application's main window: docks, desktops, menus,
   // tooltips, notifications, and the dialogs, tool windows, splash screens, drag images and
   // pop-up lists that stand above one.

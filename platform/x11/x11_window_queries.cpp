@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/x11/x11_hit_test.h"
+#include "platform/x11/x11_properties.h"
+#include "platform/x11/x11_resource_dpi.h"
 #include "platform/x11/x11_top_levels.h"
 #include "platform/x11/x11_window_manager.h"
 #include "platform/x11/x11_window_reader.h"
@@ -130,6 +132,15 @@ WindowHandle X11WindowQueries::GetForegroundWindow() const {
   const Window topLevel = reader.TopLevelOf(focus);
   const Window client = reader.IsManaged(topLevel) ? 0 : reader.ClientInside(topLevel);
   return ToHandle(client != 0 ? client : topLevel);
+}
+
+int X11WindowQueries::GetDpiForWindow(WindowHandle) const {
+  // X11 has one scale for the whole screen: the desktop's Xft.dpi resource, which browsers
+  // follow when they choose their device scale.
+  const X11Connection::Session session = m_connection.Begin();
+  const std::optional<X11Property> resources =
+      ReadProperty(m_connection.Get(), m_connection.Root(), m_connection.Atoms().resourceManager);
+  return DpiFromResources(resources ? resources->bytes : std::string());
 }
 
 bool X11WindowQueries::BringWindowToTop(WindowHandle window) {

@@ -30,6 +30,7 @@ class X11WindowQueries : public WindowQueries {
   WindowHandle GetParent(WindowHandle window) const override;
   WindowHandle WindowFromPoint(Point point) const override;
   WindowHandle GetForegroundWindow() const override;
+  int GetDpiForWindow(WindowHandle window) const override;
   bool BringWindowToTop(WindowHandle window) override;
   bool SetForegroundWindow(WindowHandle window) override;
 
