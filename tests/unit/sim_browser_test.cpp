@@ -225,15 +225,13 @@ struct ScaleCase {
 void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 
 // The display scales a desktop is set to, and page zooms on top of them. Every scale is at least
-// 1, so every game pixel has a device pixel of its own, and scales the area to whole device
-// pixels: Chromium rounds a fractional extent (540 rows at 110 % x 175 % make 1039.5) and
-// samples with the rounded scale, so there a centre may show its neighbour, in Chromium too.
+// 1, so every game pixel has a device pixel of its own.
 const std::vector<ScaleCase> kScales{
     {"Scale100", 100, 100},      {"Scale125", 100, 125, false},
     {"Scale150", 100, 150},      {"Scale175", 100, 175},
     {"Scale200", 100, 200},      {"Zoom80Scale175", 80, 175, false},
     {"Zoom90Scale200", 90, 200}, {"Zoom110Scale150", 110, 150, false},
-    {"Zoom80Scale125", 80, 125}};
+    {"Zoom80Scale125", 80, 125}, {"Zoom110Scale125", 110, 125, false}};
 
 // A browser whose whole game area fits on the large screen at every scale above.
 SimBrowserParams ScaledBrowser(const ScaleCase& c) {
@@ -244,13 +242,21 @@ SimBrowserParams ScaledBrowser(const ScaleCase& c) {
           .deviceScalePercent = c.deviceScale};
 }
 
+// The device pixel nearest the centre of game pixel g along an axis of gameExtent pixels drawn
+// over deviceExtent: floor((g + 0.5) * deviceExtent / gameExtent). Chromium rounds the scaled
+// extent to whole pixels (540 rows at 110 % x 125 % cover 743) and samples at the rounded
+// scale, so this is floor((g + 0.5) * scale) wherever the scaled extent is whole.
+std::size_t CentreOf(int g, int deviceExtent, int gameExtent) {
+  return static_cast<std::size_t>(((2 * g + 1) * deviceExtent) / (2 * gameExtent));
+}
+
 // The game area's pixels picked from the screen at the device pixels nearest their centres.
-Pixels SampleAtCentres(const Pixels& screen, int stride, int scale) {
+Pixels SampleAtCentres(const Pixels& screen, int stride, int width, int height) {
   Pixels sampled;
   for (int y = 0; y < glimfield::kAreaHeight; ++y) {
-    const std::size_t row = static_cast<std::size_t>(CentreDevicePixel(y, scale)) * stride;
+    const std::size_t row = CentreOf(y, height, glimfield::kAreaHeight) * stride;
     for (int x = 0; x < glimfield::kAreaWidth; ++x) {
-      sampled.push_back(screen[row + static_cast<std::size_t>(CentreDevicePixel(x, scale))]);
+      sampled.push_back(screen[row + CentreOf(x, width, glimfield::kAreaWidth)]);
     }
   }
   return sampled;
@@ -276,7 +282,7 @@ TEST_P(SimBrowserScaledPixels, DevicePixelsNearestTheCentresShowTheNativeRender)
   };
 
   const Pixels inside(screen.begin() + stride + 1, screen.end());
-  EXPECT_EQ(SampleAtCentres(inside, stride, scale), RenderOf(browser.SceneNow()));
+  EXPECT_EQ(SampleAtCentres(inside, stride, width, height), RenderOf(browser.SceneNow()));
   EXPECT_EQ(at(-1, 0), SimBrowserPage::kPageColour);
   EXPECT_EQ(at(width, height - 1), SimBrowserPage::kPageColour);
   EXPECT_EQ(at(width - 1, height), SimBrowserPage::kPageColour);

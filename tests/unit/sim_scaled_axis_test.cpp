@@ -75,14 +75,17 @@ TEST_P(SimScaledAxisExtent, CoversTheScaledExtentInWholePixels) {
   EXPECT_EQ(axis.SourceShownAt(10 + c.extent - 1), c.sourceExtent - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, SimScaledAxisExtent,
-                         ::testing::Values(ExtentCase{"Unscaled", 10000, 600, 600},
+// Extents measured on Chromium: a fractional one rounds to the nearest pixel, a half up.
+INSTANTIATE_TEST_SUITE_P(
+    Scales, SimScaledAxisExtent,
+    ::testing::Values(ExtentCase{"Unscaled", 10000, 600, 600},
 
-                                           ExtentCase{"Scale125", 12500, 600, 750},
-                                           ExtentCase{"Scale133", 13300, 540, 718},
-                                           ExtentCase{"Scale200", 20000, 540, 1080},
-                                           ExtentCase{"HalfPixelRoundsUp", 19250, 540, 1040}),
-                         CaseName<ExtentCase>);
+                      ExtentCase{"Scale125", 12500, 600, 750},
+                      ExtentCase{"Scale133", 13300, 540, 718},
+                      ExtentCase{"Scale200", 20000, 540, 1080},
+                      ExtentCase{"Zoom110Scale125HalfRowRoundsUp", 13750, 540, 743},
+                      ExtentCase{"Zoom125Scale150HalfRowRoundsUp", 18750, 540, 1013}),
+    CaseName<ExtentCase>);
 
 // The pointer takes floor((device - origin) / scale), with no rounding of the extent: at 125 %
 // the device pixel 311 from the origin shows source 249 but the pointer there is on 248, as in
