@@ -1,5 +1,7 @@
 #include "bench/mid_game.h"
 
+#include <algorithm>
+
 #include "screen/game_screen.h"
 
 namespace {
@@ -24,19 +26,27 @@ bool Readable(const glimfield::Scene& scene) {
   return true;
 }
 
-SimBrowserParams Params(Rect window, Point pageOffset) {
+SimBrowserParams Params(Rect window, Point pageOffset, int deviceScalePercent) {
   SimBrowserParams params;
   params.rect = window;
   params.pageOffset = pageOffset;
+  params.deviceScalePercent = deviceScalePercent;
   params.level = glimfield::Level::Normal;
   params.seed = 11;
   return params;
 }
 
+Size ScreenFor(Rect window) {
+  return {std::max(window.right, SimDesktop::kDefaultScreenSize.width),
+          std::max(window.bottom, SimDesktop::kDefaultScreenSize.height)};
+}
+
 }  // namespace
 
-MidGame::MidGame(Rect window, Point pageOffset)
-    : browser(desktop, Params(window, pageOffset)), board(desktop.GetPlatform()) {
+MidGame::MidGame(Rect window, Point pageOffset, int deviceScalePercent)
+    : desktop(ScreenFor(window)),
+      browser(desktop, Params(window, pageOffset, deviceScalePercent)),
+      board(desktop.GetPlatform()) {
   ResetGameDiscovery();
   desktop.SetForegroundWindow(browser.Window());
   board.m_mayAct = true;

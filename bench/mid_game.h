@@ -7,9 +7,10 @@
 
 // Glimfield played by Tessaro on the simulated desktop up to a mid-game play field (level
 // Normal, seed 11, at least 40 cells open, no marker and no banner showing), with the game
-// located and read once.
+// located and read once. The browser draws at the display scale given in percent, on a screen
+// as large as the window's right and bottom edges need.
 struct MidGame {
-  MidGame(Rect window, Point pageOffset);
+  MidGame(Rect window, Point pageOffset, int deviceScalePercent = 100);
 
   SimDesktop desktop;
   SimBrowser browser;

@@ -1,11 +1,16 @@
 // The cost of looking at the game on the simulated desktop: one full reading of a mid-game
 // board frame, one discovery step searching a quarter of a 1280 x 1024 window, and one
 // confirming step around the last anchor; each beside the capture and pixel reads it cannot
-// do without.
+// do without. Then the same on scaled displays: a reading at each scale beside the reading at
+// 1 : 1, the search of a whole window at every scale beside the capture of that window, and a
+// confirming step at the scale beside the one at 1 : 1.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "bench/lower_bound_reporter.h"
 #include "bench/mid_game.h"
@@ -24,6 +29,16 @@ unsigned SumPixels(const CExtBitmap& bitmap, const Rect& rect) {
     }
   }
   return sum;
+}
+
+// Discovery keeps process-wide state, which the games here share: each benchmark that steps
+// discovery first finds its own game afresh.
+void Relocate(MidGame& game) {
+  constexpr int kMostSteps = 40;
+  ResetGameDiscovery();
+  for (int step = 0; step < kMostSteps && !game.board.m_screen.LocateGame(); ++step) {
+    game.desktop.AdvanceClock(500);
+  }
 }
 
 MidGame& SmallWindowGame() {
@@ -58,6 +73,56 @@ void ReadFrameMidGameLowerBound(benchmark::State& state) {
   }
 }
 
+// A screen of 1280 x 1024 points at the display scale, filled by the browser, the game in its
+// bottom-right part: the scaled search tries every position above and left of it first.
+MidGame& ScaledGame(int percent) {
+  static std::map<int, std::unique_ptr<MidGame>> games;
+  std::unique_ptr<MidGame>& game = games[percent];
+  if (!game) {
+    const Rect window{0, 0, 1280 * percent / 100, 1024 * percent / 100};
+    game = std::make_unique<MidGame>(
+        window, Point{window.right - 620 * percent / 100, window.bottom - 560 * percent / 100},
+        percent);
+  }
+  return *game;
+}
+
+void ReadFrameAtScale(benchmark::State& state) {
+  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(game.board.ReadFrame(game.frame));
+  if (!game.board.m_inGame) state.SkipWithError("the play field was not read");
+}
+
+// The whole window searched at every candidate scale until the game's own is found.
+void LocateGameAtScales(benchmark::State& state) {
+  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
+  GameScreen& screen = game.board.m_screen;
+  Relocate(game);
+  for (auto _ : state) {
+    s_scale = {};
+    s_bAnchorFound = false;
+    s_bScaledSearchDue = true;
+    s_nSearchRegion = 5;  // the next step ends a round at 1 : 1
+    benchmark::DoNotOptimize(screen.LocateGame());
+  }
+  if (screen.Projection().scale.IsUnit()) state.SkipWithError("the scale was not found");
+}
+
+void LocateGameAtScalesLowerBound(benchmark::State& state) {
+  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
+  Rect window;
+  game.desktop.GetWindowRect(game.browser.Window(), window);
+  CaptureAndReadPart(state, game, {0, 0, window.Width() + 1, window.Height() + 1});
+}
+
+void LocateGameConfirmAtScale(benchmark::State& state) {
+  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
+  GameScreen& screen = game.board.m_screen;
+  Relocate(game);
+  for (auto _ : state) benchmark::DoNotOptimize(screen.LocateGame());
+  if (!s_bAnchorFound) state.SkipWithError("the anchor was not confirmed");
+}
+
 void LocateGameQuarter(benchmark::State& state) {
   MidGame& game = FullScreenGame();
   for (auto _ : state) {
@@ -89,7 +154,7 @@ void LocateGameQuarterLowerBound(benchmark::State& state) {
 void LocateGameConfirm(benchmark::State& state) {
   MidGame& game = SmallWindowGame();
   GameScreen& screen = game.board.m_screen;
-  screen.LocateGame();
+  Relocate(game);
   for (auto _ : state) benchmark::DoNotOptimize(screen.LocateGame());
   if (s_nSearchRegion != 7) state.SkipWithError("the anchor was not confirmed");
 }
@@ -115,6 +180,37 @@ BENCHMARK(LocateGameConfirmLowerBound)
     ->Name("LocateGameConfirm" + kLowerBound)
     ->Unit(benchmark::kMicrosecond);
 
+// Each scaled look is reported as a multiple of its partner: the same look at 1 : 1 for a
+// reading and a confirmation, the capture of the whole window for the search at every scale.
+constexpr int kScales[] = {125, 150, 175, 200};
+void RegisterScaledLooks() {
+  for (const int scale : kScales) {
+    const std::string at = "/" + std::to_string(scale);
+    benchmark::RegisterBenchmark(("ReadFrameAtScale" + at).c_str(), ReadFrameAtScale)
+        ->Arg(scale)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("ReadFrameAtScale" + at + kLowerBound).c_str(), ReadFrameMidGame)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("LocateGameAtScales" + at).c_str(), LocateGameAtScales)
+        ->Arg(scale)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("LocateGameAtScales" + at + kLowerBound).c_str(),
+                                 LocateGameAtScalesLowerBound)
+        ->Arg(scale)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("LocateGameConfirmAtScale" + at).c_str(),
+                                 LocateGameConfirmAtScale)
+        ->Arg(scale)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("LocateGameConfirmAtScale" + at + kLowerBound).c_str(),
+                                 LocateGameConfirm)
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarksWithLowerBounds(argc, argv); }
+int main(int argc, char** argv) {
+  RegisterScaledLooks();
+  return RunBenchmarksWithLowerBounds(argc, argv);
+}

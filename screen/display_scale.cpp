@@ -23,6 +23,10 @@ int DisplayScale::SamplePoint(int g) const {
   return FloorDiv((2LL * g + 1) * numerator, 2LL * denominator);
 }
 
+int DisplayScale::FirstShowing(int g) const {
+  return -FloorDiv(-(2LL * g * numerator - denominator), 2LL * denominator);
+}
+
 int DisplayScale::PointerPoint(int g) const {
   const int first = ScaledUp(g);
   const int last = ScaledUp(g + 1) - 1;

@@ -13,6 +13,9 @@ struct DisplayScale {
   // The screen pixel that shows the middle of game pixel g, counted from the screen position of
   // the game's left (or top) edge: floor((g + 1/2) * scale). At scale 1 it is g itself.
   int SamplePoint(int g) const;
+  // The first screen pixel, counted likewise, whose middle lies on game pixel g: the first that
+  // a browser's nearest-neighbour scaling paints with it, ceil(g * scale - 1/2).
+  int FirstShowing(int g) const;
   // The screen pixel at which the pointer lies on game pixel g, counted likewise. A browser
   // takes the pointer's position at a pixel's top-left corner, not at its middle, so this is
   // the middle of the pixels whose corners lie on g: ceil(g * scale) to ceil((g + 1) * scale)

@@ -1,5 +1,6 @@
 #include "screen/scaled_search.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
@@ -11,9 +12,22 @@ constexpr int kBytesPerPixel = 4;
 // Where each of count game pixels from first on is read, relative to the game's origin.
 std::vector<int> SamplePoints(const DisplayScale& scale, int first, int count) {
   std::vector<int> points(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     points[static_cast<std::size_t>(i)] = scale.SamplePoint(first + i);
+  }
   return points;
+}
+
+// How far left of the true origin a match may still be found: where every game pixel covers
+// more than one screen pixel, reading each a little left of its middle still reads the same
+// colours. The first match in raster order lies that far left (and up), as long as the
+// template's neighbouring pixels differ.
+int MatchSlack(const DisplayScale& scale, int first, int count) {
+  int slack = scale.SamplePoint(first) - scale.FirstShowing(first);
+  for (int g = first + 1; g < first + count; ++g) {
+    slack = std::min(slack, scale.SamplePoint(g) - scale.FirstShowing(g));
+  }
+  return slack;
 }
 
 bool PixelMatches(const std::byte* image, const std::byte* pattern, int tolerance) {
@@ -87,5 +101,11 @@ bool SearchScaledPattern(const CExtBitmap& image, const CExtBitmap& pattern, Poi
                          DisplayScale scale, int tolerance, Point& origin) {
   if (!image.HasBits() || !pattern.HasBits()) return false;
   const int exactTolerance = IsPaletteImage(image) || IsPaletteImage(pattern) ? 0 : tolerance;
-  return ScaledMatcher(image, pattern, patternInGame, scale, exactTolerance).Search(origin);
+  if (!ScaledMatcher(image, pattern, patternInGame, scale, exactTolerance).Search(origin)) {
+    return false;
+  }
+  const Size size = pattern.GetSize();
+  origin.x += MatchSlack(scale, patternInGame.x, size.width);
+  origin.y += MatchSlack(scale, patternInGame.y, size.height);
+  return true;
 }

@@ -13,13 +13,14 @@
 namespace {
 
 constexpr std::uint32_t kStep = 500;  // between discovery steps
-constexpr Point kAnchorInGame{493, 70};
 
-SimBrowserParams BrowserAt(Rect rect, Point pageOffset = {32, 104}, int zoom = 100) {
+SimBrowserParams BrowserAt(Rect rect, Point pageOffset = {32, 104}, int zoom = 100,
+                           int deviceScale = 100) {
   SimBrowserParams params;
   params.rect = rect;
   params.pageOffset = pageOffset;
   params.zoomPercent = zoom;
+  params.deviceScalePercent = deviceScale;
   return params;
 }
 
@@ -32,11 +33,14 @@ int StepsToLocate(HostedGame& hosted, int limit = 6) {
   return 0;
 }
 
+// Where the anchor's middle shows in the window, at the browser's display scale.
 Point ExpectedAnchor(const HostedGame& hosted) {
   Rect window;
   hosted.desktop.GetWindowRect(hosted.browser.Window(), window);
   const Point origin = hosted.browser.GameOrigin();
-  return {origin.x - window.left + kAnchorInGame.x, origin.y - window.top + kAnchorInGame.y};
+  const DisplayScale scale{hosted.browser.DeviceScale(), 100};
+  return {origin.x - window.left + scale.SamplePoint(kAnchorInGame.x),
+          origin.y - window.top + scale.SamplePoint(kAnchorInGame.y)};
 }
 
 TEST(SearchRegionTest, CoversQuartersBandsAndTheBoxAroundTheLastAnchor) {
@@ -76,6 +80,47 @@ TEST_P(GameDiscoveryTest, FindsTheGameConfirmsItAfterAMoveAndSearchesAgainAfterA
   EXPECT_GT(StepsToLocate(hosted), 0);
   EXPECT_EQ(hosted.board.m_screen.GetAnchor(), ExpectedAnchor(hosted));
 }
+
+// On a scaled display a round at 1 : 1 misses; the step that ends it searches the whole window
+// at the display scales (once the zoom reset is done) and finds the game with its scale, which
+// confirmations and searches keep using until the window changes.
+class ScaledDiscoveryTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScaledDiscoveryTest, FindsTheGameAtItsScaleAndKeepsTheScaleWithTheWindow) {
+  HostedGame hosted(BrowserAt({0, 0, 1280, 1024}, {40, 90}, 100, GetParam()));
+  const DisplayScale expected = ScaleFromDpi(96 * GetParam() / 100);
+  hosted.desktop.AdvanceClock(2000);
+  // Rounds at 1 : 1 first: the scales are searched when a round has missed, after the zoom
+  // reset.
+  EXPECT_GT(StepsToLocate(hosted, 20), 6);
+  const GameScreen& screen = hosted.board.m_screen;
+  EXPECT_EQ(screen.Projection().scale, expected);
+  EXPECT_EQ(screen.GetAnchor(), ExpectedAnchor(hosted));
+
+  Rect rect{0, 0, 1280, 1024};
+  rect.left += 37, rect.right += 37, rect.top += 11, rect.bottom += 11;
+  hosted.desktop.SetRect(hosted.browser.Window(), rect);
+  EXPECT_TRUE(hosted.board.m_screen.LocateGame()) << "confirmed around the last anchor";
+  EXPECT_EQ(hosted.board.m_screen.GetAnchor(), ExpectedAnchor(hosted));
+
+  rect.right += 1;
+  hosted.desktop.SetRect(hosted.browser.Window(), rect);
+  EXPECT_TRUE(hosted.board.m_screen.LocateGame()) << "the whole window at the kept scale";
+  EXPECT_NE(s_nSearchRegion, 7);
+  EXPECT_EQ(screen.Projection().scale, expected);
+  EXPECT_EQ(hosted.board.m_screen.GetAnchor(), ExpectedAnchor(hosted));
+
+  // Another window forgets the scale: its game is sought at 1 : 1 first.
+  const SimBrowser other(hosted.desktop, BrowserAt({100, 60, 900, 760}));
+  hosted.desktop.SetVisible(hosted.browser.Window(), false);
+  hosted.desktop.SetForegroundWindow(other.Window());
+  hosted.desktop.AdvanceClock(2000);
+  EXPECT_GT(StepsToLocate(hosted, 20), 0);
+  EXPECT_EQ(screen.m_hGameWnd, other.Window());
+  EXPECT_EQ(screen.Projection().scale, DisplayScale{});
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayScales, ScaledDiscoveryTest, ::testing::Values(125, 150, 175, 200));
 
 // The game in each quarter and straddling the middle lines, and a window reaching past the
 // screen's edge.

@@ -72,11 +72,19 @@ void ExpectFieldRead(const CGlimfieldBoard& board, const Scene& scene) {
   EXPECT_EQ(board.m_untouched, untouched);
 }
 
-class ReadingTest : public ::testing::TestWithParam<std::tuple<Level, std::uint32_t>> {};
+// Level, seed and the display scale the browser draws at, in percent.
+class ReadingTest : public ::testing::TestWithParam<std::tuple<Level, std::uint32_t, int>> {};
 
 TEST_P(ReadingTest, EveryLookAtThePlayFieldReadsWhatTheGameShows) {
   SimBrowserParams params;
-  std::tie(params.level, params.seed) = GetParam();
+  std::tie(params.level, params.seed, params.deviceScalePercent) = GetParam();
+  if (params.deviceScalePercent != 100) {
+    // Drawn larger, the game needs the whole screen (the frame and the power-up bar end at
+    // game row 504, 1008 screen rows down at 200 %).
+    params.rect = {0, 0, 1280, 1024};
+    params.toolbarHeight = 8;
+    params.pageOffset = {8, 8};
+  }
   HostedGame hosted(params);
   int fieldsRead = 0;
   for (int pass = 0; pass < 400 && hosted.browser.FinishedGames().size() < 2; ++pass) {
@@ -98,10 +106,16 @@ TEST_P(ReadingTest, EveryLookAtThePlayFieldReadsWhatTheGameShows) {
   EXPECT_GT(fieldsRead, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsAndSeeds, ReadingTest,
-                         ::testing::Combine(::testing::Values(Level::Quick, Level::Small,
-                                                              Level::Normal),
-                                            ::testing::Values(1u, 7u, 42u, 2024u)));
+INSTANTIATE_TEST_SUITE_P(
+    LevelsAndSeeds, ReadingTest,
+    ::testing::Combine(::testing::Values(Level::Quick, Level::Small, Level::Normal),
+                       ::testing::Values(1u, 7u, 42u, 2024u), ::testing::Values(100)));
+// On scaled displays the game is found at its scale, read one pixel per game pixel and
+// clicked through the scale: the games only end when the clicks land.
+INSTANTIATE_TEST_SUITE_P(DisplayScales, ReadingTest,
+                         ::testing::Combine(::testing::Values(Level::Quick),
+                                            ::testing::Values(1u, 42u),
+                                            ::testing::Values(125, 150, 175, 200)));
 
 class FrameFailureTest : public ::testing::Test {
  protected:

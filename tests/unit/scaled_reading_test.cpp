@@ -68,7 +68,8 @@ TEST(DisplayScaleTest, ComesFromTheDesktopsDotsPerInch) {
 
   const std::vector<DisplayScale> common{{5, 4}, {3, 2}, {7, 4}, {2, 1}};
   EXPECT_EQ(CandidateScales(96), common);
-  EXPECT_EQ(CandidateScales(144), common) << "a reported common scale is not tried twice";
+  const std::vector<DisplayScale> threeHalvesFirst{{3, 2}, {5, 4}, {7, 4}, {2, 1}};
+  EXPECT_EQ(CandidateScales(144), threeHalvesFirst) << "the reported scale first, and once";
   const std::vector<DisplayScale> reportedFirst{{55, 48}, {5, 4}, {3, 2}, {7, 4}, {2, 1}};
   EXPECT_EQ(CandidateScales(110), reportedFirst);
 }
