@@ -17,6 +17,8 @@ struct SimBrowserParams {
   // Rows at the window's top that show the browser's toolbar; it covers the page beneath it.
   int toolbarHeight = 80;
   int zoomPercent = 100;
+  // The display scale the browser draws at, in percent; Ctrl+0 leaves it.
+  int deviceScalePercent = 100;
   std::uint32_t seed = 1;
   glimfield::Level level = glimfield::Level::Normal;
 };
