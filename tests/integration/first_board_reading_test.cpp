@@ -28,6 +28,7 @@ TEST_P(FirstBoardReadingTest, EveryLookAtThePlayFieldReadsWhatTheGameShows) {
   EXPECT_EQ(outcome.reading.misreadCells, 0);
   EXPECT_EQ(outcome.reading.misreadLooks, 0);
   EXPECT_EQ(outcome.reading.skippedLooks, 0);
+  EXPECT_EQ(outcome.reading.unreadLooks, 0);
   if (outcome.firstMisread) {
     ADD_FAILURE() << "read:\n"
                   << GridToText(outcome.firstMisread->read) << "shown:\n"

@@ -122,10 +122,13 @@ class Trial {
   void Pass() { m_desktop.AdvanceClock(m_board.RunPass(true, true).actionDelay + kHalfPeriod); }
 
   // Holds the pass's look against the scene it was taken of, when the look read the play field
-  // and the board would act on it.
+  // and the board would act on it; otherwise counts whether the look passed over a plain field.
   void CheckReading(TrialOutcome& outcome) const {
     const CGlimfieldBoard& board = m_board;
-    if (!board.m_inGame || board.m_markerFound || board.m_topLeftHidden) return;
+    if (!board.m_inGame || board.m_markerFound || board.m_topLeftHidden) {
+      CheckLookPassedOver(m_board.LookedAt(), outcome.reading);
+      return;
+    }
     if (CheckLook(board.m_grid, m_board.LookedAt(), outcome.reading) > 0 && !outcome.firstMisread) {
       outcome.firstMisread = MisreadLook{board.m_grid, GridOf(m_board.LookedAt())};
     }

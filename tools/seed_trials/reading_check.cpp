@@ -1,10 +1,13 @@
 #include "tools/seed_trials/reading_check.h"
 
+#include <algorithm>
+
 #include "tools/game_grid/game_grid.h"
 
 ReadingTally& ReadingTally::operator+=(const ReadingTally& other) {
   looks += other.looks;
   skippedLooks += other.skippedLooks;
+  unreadLooks += other.unreadLooks;
   cells += other.cells;
   misreadCells += other.misreadCells;
   misreadLooks += other.misreadLooks;
@@ -30,4 +33,11 @@ int CheckLook(const Grid& read, const glimfield::Scene& shown, ReadingTally& tal
   tally.misreadCells += misread;
   tally.misreadLooks += misread > 0 ? 1 : 0;
   return misread;
+}
+
+void CheckLookPassedOver(const glimfield::Scene& shown, ReadingTally& tally) {
+  const bool anyPickup = std::ranges::any_of(shown.tiles, [](const glimfield::Tile& tile) {
+    return tile.pickup != glimfield::Pickup::None;
+  });
+  if (ShowsWholeField(shown) && !anyPickup) ++tally.unreadLooks;
 }

@@ -11,7 +11,10 @@
 struct ReadingTally {
   int looks = 0;         // looks at the play field compared cell by cell
   int skippedLooks = 0;  // looks read as the play field while the game showed something over it
-  long long cells = 0;   // cells compared
+  // Looks not read as the play field, or taken for the banner or a marker, while the game showed
+  // the whole field with no pickup on it.
+  int unreadLooks = 0;
+  long long cells = 0;         // cells compared
   long long misreadCells = 0;  // ... that the reading got wrong
   int misreadLooks = 0;        // looks with at least one misread cell
 
@@ -27,6 +30,10 @@ struct MisreadLook {
 // Whether the scene shows the whole play field, nothing drawn over its cells.
 bool ShowsWholeField(const glimfield::Scene& scene);
 
-// Counts one look whose reading is read into the tally: compared when the scene shows the whole
+// Counts a look that read the play field into the tally: compared when the scene shows the whole
 // field, skipped otherwise. Answers the number of misread cells.
 int CheckLook(const Grid& read, const glimfield::Scene& shown, ReadingTally& tally);
+
+// Counts a look that did not read the play field as unread when the scene shows the whole field
+// with no pickup on it: nothing there kept the reading from it.
+void CheckLookPassedOver(const glimfield::Scene& shown, ReadingTally& tally);

@@ -13,10 +13,10 @@
 //       the display scales the browser draws at (default 100), a row for each. Through the
 //       screen every look that read the play field is held cell by cell against what the game
 //       showed at that moment: the looks compared, those skipped because the banner, the pause
-//       or a dialog covered the field, the cells compared and misread, the share misread and
-//       the looks with a misread cell; the first misread look is shown after the table. The
-//       seeds are played one after the other, so disjoint ranges may run in processes of their
-//       own and their counts be added up. The options
+//       or a dialog covered the field, those that passed over a plain field (unread), the cells
+//       compared and misread, the share misread and the looks with a misread cell; the first
+//       misread look is shown after the table. The seeds are played one after the other, so
+//       disjoint ranges may run in processes of their own and their counts be added up. The options
 //       are the program's defaults (Scan on, Hint off, dual clicks), or with --board-defaults
 //       the board's own (no power-up), as play-seeds plays. --ignore-markers leaves the pickups'
 //       markers unanswered on the game's board: plain minesweeper, as other players are measured.

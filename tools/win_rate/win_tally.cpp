@@ -35,18 +35,18 @@ RateInterval WinRate(int wins, int boards) {
 namespace {
 
 void PrintReadingHeading() {
-  std::printf(" %8s %7s %11s %13s %10s %10s", "looks", "skipped", "cells", "misread cells",
-              "misread %", "bad looks");
+  std::printf(" %8s %7s %7s %11s %13s %10s %10s", "looks", "skipped", "unread", "cells",
+              "misread cells", "misread %", "bad looks");
 }
 
-// Looks compared and skipped, cells compared and misread, the share misread and the looks with
-// a misread cell.
+// Looks compared, skipped and passed over, cells compared and misread, the share misread and
+// the looks with a misread cell.
 void PrintReading(const ReadingTally& reading) {
   const double rate = reading.cells > 0 ? 100.0 * static_cast<double>(reading.misreadCells) /
                                               static_cast<double>(reading.cells)
                                         : 0.0;
-  std::printf(" %8d %7d %11lld %13lld %10.4f %10d", reading.looks, reading.skippedLooks,
-              reading.cells, reading.misreadCells, rate, reading.misreadLooks);
+  std::printf(" %8d %7d %7d %11lld %13lld %10.4f %10d", reading.looks, reading.skippedLooks,
+              reading.unreadLooks, reading.cells, reading.misreadCells, rate, reading.misreadLooks);
 }
 
 }  // namespace
