@@ -14,6 +14,7 @@
 #include "screen/game_screen.h"
 #include "settings/apply_options.h"
 #include "settings/program_options.h"
+#include "tools/game_grid/game_grid.h"
 
 namespace {
 
@@ -32,20 +33,29 @@ bool FlagsASafeCell(const Scene& scene, const glimfield::Field& field) {
   return false;
 }
 
-// Tessaro's board, optionally told that every look at the play field saw its top-left.
+// Tessaro's board, optionally told that every look at the play field saw its top-left. It keeps
+// the game's scene as it was when each look's frame was captured.
 class TrialBoard : public CGlimfieldBoard {
  public:
-  TrialBoard(const Platform& platform, bool actUnderBanner)
-      : CGlimfieldBoard(platform), m_actUnderBanner(actUnderBanner) {}
+  TrialBoard(const Platform& platform, const SimBrowser& browser, bool actUnderBanner)
+      : CGlimfieldBoard(platform), m_browser(browser), m_actUnderBanner(actUnderBanner) {}
 
   bool HandleScreen(const CExtBitmap& frame) override {
+    m_lookedAt = m_browser.SceneNow();
+    ++m_looks;
     const bool handled = CGlimfieldBoard::HandleScreen(frame);
     if (m_actUnderBanner) m_topLeftHidden = false;
     return handled;
   }
 
+  int Looks() const { return m_looks; }
+  const Scene& LookedAt() const { return m_lookedAt; }
+
  private:
+  const SimBrowser& m_browser;
   const bool m_actUnderBanner;
+  int m_looks = 0;
+  Scene m_lookedAt;
 };
 
 // Discovery state is process-wide; every trial starts from a fresh one.
@@ -69,8 +79,8 @@ PlanningFlags FlagsOf(const CGlimfieldBoard& board) {
 class Trial {
  public:
   Trial(std::uint32_t seed, const TrialSettings& settings)
-      : m_browser(FreshDiscovery(m_desktop), Params(seed, settings.level)),
-        m_board(m_desktop.GetPlatform(), settings.actUnderBanner) {
+      : m_browser(FreshDiscovery(m_desktop), Params(seed, settings)),
+        m_board(m_desktop.GetPlatform(), m_browser, settings.actUnderBanner) {
     m_desktop.SetForegroundWindow(m_browser.Window());
     if (settings.programOptions) {
       ProgramOptions options;
@@ -85,7 +95,9 @@ class Trial {
     for (; outcome.passes < passBudget && !Ended(); ++outcome.passes) {
       const Scene before = m_browser.SceneNow();
       if (before.screen == glimfield::Screen::Play && before.bannerShown) ++outcome.bannerLooks;
+      const int looksBefore = m_board.Looks();
       Pass();
+      if (m_board.Looks() > looksBefore) CheckReading(outcome);
       TimePlanning(outcome);
       Inspect(outcome);
     }
@@ -96,10 +108,11 @@ class Trial {
   }
 
  private:
-  static SimBrowserParams Params(std::uint32_t seed, Level level) {
+  static SimBrowserParams Params(std::uint32_t seed, const TrialSettings& settings) {
     SimBrowserParams params;
-    params.level = level;
+    params.level = settings.level;
     params.seed = seed;
+    params.deviceScalePercent = settings.deviceScalePercent;
     return params;
   }
 
@@ -107,6 +120,19 @@ class Trial {
 
   // One pass as the play worker makes it.
   void Pass() { m_desktop.AdvanceClock(m_board.RunPass(true, true).actionDelay + kHalfPeriod); }
+
+  // Holds the pass's look against the scene it was taken of, when the look read the play field
+  // and the board would act on it; otherwise counts whether the look passed over a plain field.
+  void CheckReading(TrialOutcome& outcome) const {
+    const CGlimfieldBoard& board = m_board;
+    if (!board.m_inGame || board.m_markerFound || board.m_topLeftHidden) {
+      CheckLookPassedOver(m_board.LookedAt(), outcome.reading);
+      return;
+    }
+    if (CheckLook(board.m_grid, m_board.LookedAt(), outcome.reading) > 0 && !outcome.firstMisread) {
+      outcome.firstMisread = MisreadLook{board.m_grid, GridOf(m_board.LookedAt())};
+    }
+  }
 
   // Plans the reading the pass acted on once more, timed, when the pass planned and acted on
   // the play field without a question mark to clear first.

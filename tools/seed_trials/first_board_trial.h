@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/scene.h"
 #include "model/cell.h"
+#include "tools/seed_trials/reading_check.h"
 
 // One seeded game played natively, as a user would see it: Glimfield in a simulated browser
 // window, read, planned and played by Tessaro's own board on the simulated desktop and its
@@ -21,6 +23,9 @@ struct TrialOutcome {
   double planSeconds = 0.0;  // their planning time, added up
   double worstPlanSeconds = 0.0;
   Grid worstPlanGrid = kResetGrid;  // the reading that took longest to plan
+  // Every look that read the play field, held against the game's scene at that moment.
+  ReadingTally reading;
+  std::optional<MisreadLook> firstMisread;
 };
 
 struct TrialSettings {
@@ -34,6 +39,7 @@ struct TrialSettings {
   // Played straight on the game's board (tools/win_rate): the pickups' markers go unanswered,
   // leaving plain minesweeper.
   bool ignoreMarkers = false;
+  int deviceScalePercent = 100;  // the display scale the browser draws the game at
 };
 
 // Plays the first board of the level with the given session seed, one pass as the play worker

@@ -15,6 +15,11 @@ void WinTally::Add(std::uint32_t seed, const TrialOutcome& outcome) {
     worstSeed = seed;
     worstPlanGrid = outcome.worstPlanGrid;
   }
+  reading += outcome.reading;
+  if (outcome.firstMisread && !firstMisread) {
+    firstMisreadSeed = seed;
+    firstMisread = outcome.firstMisread;
+  }
 }
 
 RateInterval WinRate(int wins, int boards) {
@@ -27,20 +32,46 @@ RateInterval WinRate(int wins, int boards) {
   return {100.0 * p, 100.0 * (centre - half), 100.0 * (centre + half)};
 }
 
-void PrintHeading() {
-  std::printf("%-8s %-10s %7s %7s %7s %17s %9s %10s %10s %5s\n", "level", "planner", "boards",
-              "wins", "rate %", "95 % interval", "guesses", "mean plan", "worst plan", "left");
+namespace {
+
+void PrintReadingHeading() {
+  std::printf(" %8s %7s %7s %11s %13s %10s %10s", "looks", "skipped", "unread", "cells",
+              "misread cells", "misread %", "bad looks");
 }
 
-void PrintRow(std::string_view level, std::string_view planner, const WinTally& tally) {
+// Looks compared, skipped and passed over, cells compared and misread, the share misread and
+// the looks with a misread cell.
+void PrintReading(const ReadingTally& reading) {
+  const double rate = reading.cells > 0 ? 100.0 * static_cast<double>(reading.misreadCells) /
+                                              static_cast<double>(reading.cells)
+                                        : 0.0;
+  std::printf(" %8d %7d %7d %11lld %13lld %10.4f %10d", reading.looks, reading.skippedLooks,
+              reading.unreadLooks, reading.cells, reading.misreadCells, rate, reading.misreadLooks);
+}
+
+}  // namespace
+
+void PrintHeading(bool throughScreen) {
+  std::printf("%-8s %-10s ", "level", "planner");
+  if (throughScreen) std::printf("%5s ", "scale");
+  std::printf("%7s %7s %7s %17s %9s %10s %10s %5s", "boards", "wins", "rate %", "95 % interval",
+              "guesses", "mean plan", "worst plan", "left");
+  if (throughScreen) PrintReadingHeading();
+  std::printf("\n");
+}
+
+void PrintRow(const RowLabel& label, const WinTally& tally) {
   const RateInterval rate = WinRate(tally.wins, tally.boards);
   const double guesses = tally.boards > 0 ? static_cast<double>(tally.guesses) / tally.boards : 0;
   const double meanMicros =
       tally.plans > 0 ? 1e6 * tally.planSeconds / static_cast<double>(tally.plans) : 0.0;
   char interval[40];
   std::snprintf(interval, sizeof interval, "%.2f .. %.2f", rate.low, rate.high);
-  std::printf("%-8.*s %-10.*s %7d %7d %7.2f %17s %9.2f %8.1f us %7.2f ms %5d\n",
-              static_cast<int>(level.size()), level.data(), static_cast<int>(planner.size()),
-              planner.data(), tally.boards, tally.wins, rate.rate, interval, guesses, meanMicros,
-              1e3 * tally.worstPlanSeconds, tally.unfinished);
+  std::printf("%-8.*s %-10.*s ", static_cast<int>(label.level.size()), label.level.data(),
+              static_cast<int>(label.planner.size()), label.planner.data());
+  if (label.scalePercent) std::printf("%4d%% ", *label.scalePercent);
+  std::printf("%7d %7d %7.2f %17s %9.2f %8.1f us %7.2f ms %5d", tally.boards, tally.wins, rate.rate,
+              interval, guesses, meanMicros, 1e3 * tally.worstPlanSeconds, tally.unfinished);
+  if (label.scalePercent) PrintReading(tally.reading);
+  std::printf("\n");
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "tools/seed_trials/first_board_trial.h"
 
-// What one planner did on the boards of one level.
+// What one planner did on the boards of one level, and through the screen how the looks at them
+// were read.
 struct WinTally {
   int boards = 0;
   int wins = 0;
@@ -16,6 +18,9 @@ struct WinTally {
   double worstPlanSeconds = 0.0;
   std::uint32_t worstSeed = 0;
   Grid worstPlanGrid = kResetGrid;
+  ReadingTally reading;
+  std::uint32_t firstMisreadSeed = 0;
+  std::optional<MisreadLook> firstMisread;
 
   void Add(std::uint32_t seed, const TrialOutcome& outcome);
 };
@@ -29,5 +34,13 @@ struct RateInterval {
 
 RateInterval WinRate(int wins, int boards);
 
-void PrintHeading();
-void PrintRow(std::string_view level, std::string_view planner, const WinTally& tally);
+// One row of the table: a level and planner, and through the screen the display scale, whose
+// row then also shows how the looks were read.
+struct RowLabel {
+  std::string_view level;
+  std::string_view planner;
+  std::optional<int> scalePercent;
+};
+
+void PrintHeading(bool throughScreen);
+void PrintRow(const RowLabel& label, const WinTally& tally);
