@@ -73,6 +73,49 @@ void ReadFrameMidGameLowerBound(benchmark::State& state) {
   }
 }
 
+void LocateGameQuarter(benchmark::State& state) {
+  MidGame& game = FullScreenGame();
+  for (auto _ : state) {
+    s_nSearchRegion = 0;
+    s_bAnchorFound = false;
+    benchmark::DoNotOptimize(game.board.m_screen.LocateGame());
+  }
+}
+
+// Capturing the part of a window a discovery step searches (window coordinates) and reading
+// each of its pixels once.
+void CaptureAndReadPart(benchmark::State& state, MidGame& game, const Rect& part) {
+  Rect window;
+  game.desktop.GetWindowRect(game.browser.Window(), window);
+  const Rect onScreen{window.left + part.left, window.top + part.top, window.left + part.right,
+                      window.top + part.bottom};
+  for (auto _ : state) {
+    CExtBitmap bitmap;
+    int depth = 0;
+    bitmap.CaptureScreenRect(game.desktop, onScreen, depth);
+    benchmark::DoNotOptimize(SumPixels(bitmap, {0, 0, part.Width(), part.Height()}));
+  }
+}
+
+void LocateGameQuarterLowerBound(benchmark::State& state) {
+  CaptureAndReadPart(state, FullScreenGame(), {0, 0, 641, 513});
+}
+
+void LocateGameConfirm(benchmark::State& state) {
+  MidGame& game = SmallWindowGame();
+  GameScreen& screen = game.board.m_screen;
+  Relocate(game);
+  for (auto _ : state) benchmark::DoNotOptimize(screen.LocateGame());
+  if (s_nSearchRegion != 7) state.SkipWithError("the anchor was not confirmed");
+}
+
+// The 51 x 51 box around the anchor.
+void LocateGameConfirmLowerBound(benchmark::State& state) {
+  MidGame& game = SmallWindowGame();
+  const Point anchor = game.board.m_screen.GetAnchor();
+  CaptureAndReadPart(state, game, {anchor.x - 25, anchor.y - 25, anchor.x + 26, anchor.y + 26});
+}
+
 // A screen of 1280 x 1024 points at the display scale, filled by the browser, the game in its
 // bottom-right part: the scaled search tries every position above and left of it first.
 MidGame& ScaledGame(int percent) {
@@ -121,49 +164,6 @@ void LocateGameConfirmAtScale(benchmark::State& state) {
   Relocate(game);
   for (auto _ : state) benchmark::DoNotOptimize(screen.LocateGame());
   if (!s_bAnchorFound) state.SkipWithError("the anchor was not confirmed");
-}
-
-void LocateGameQuarter(benchmark::State& state) {
-  MidGame& game = FullScreenGame();
-  for (auto _ : state) {
-    s_nSearchRegion = 0;
-    s_bAnchorFound = false;
-    benchmark::DoNotOptimize(game.board.m_screen.LocateGame());
-  }
-}
-
-// Capturing the part of a window a discovery step searches (window coordinates) and reading
-// each of its pixels once.
-void CaptureAndReadPart(benchmark::State& state, MidGame& game, const Rect& part) {
-  Rect window;
-  game.desktop.GetWindowRect(game.browser.Window(), window);
-  const Rect onScreen{window.left + part.left, window.top + part.top, window.left + part.right,
-                      window.top + part.bottom};
-  for (auto _ : state) {
-    CExtBitmap bitmap;
-    int depth = 0;
-    bitmap.CaptureScreenRect(game.desktop, onScreen, depth);
-    benchmark::DoNotOptimize(SumPixels(bitmap, {0, 0, part.Width(), part.Height()}));
-  }
-}
-
-void LocateGameQuarterLowerBound(benchmark::State& state) {
-  CaptureAndReadPart(state, FullScreenGame(), {0, 0, 641, 513});
-}
-
-void LocateGameConfirm(benchmark::State& state) {
-  MidGame& game = SmallWindowGame();
-  GameScreen& screen = game.board.m_screen;
-  Relocate(game);
-  for (auto _ : state) benchmark::DoNotOptimize(screen.LocateGame());
-  if (s_nSearchRegion != 7) state.SkipWithError("the anchor was not confirmed");
-}
-
-// The 51 x 51 box around the anchor.
-void LocateGameConfirmLowerBound(benchmark::State& state) {
-  MidGame& game = SmallWindowGame();
-  const Point anchor = game.board.m_screen.GetAnchor();
-  CaptureAndReadPart(state, game, {anchor.x - 25, anchor.y - 25, anchor.x + 26, anchor.y + 26});
 }
 
 const std::string kLowerBound = LowerBoundReporter::kSuffix;

@@ -212,10 +212,7 @@ bool GameScreen::LocateGame() {
 
   const bool found = s_scale.IsUnit() ? SearchAtUnitScale() : SearchAtKeptScale();
   s_bAnchorFound = found;
-  if (!found) {
-    m_ptAnchor = {};
-    m_projection = {};
-  }
+  if (!found) ForgetAnchor();
   return found;
 }
 
@@ -233,7 +230,7 @@ bool GameScreen::SearchAtUnitScale() {
   s_nColourTolerance = 0;
   if (found) {
     m_ptAnchor = s_ptLastAnchor;
-    m_projection = {{m_ptAnchor.x - kAnchorInGame.x, m_ptAnchor.y - kAnchorInGame.y}, {}};
+    m_scale = {};
     return true;
   }
   // A whole round has missed at 1 : 1: the game may be drawn larger, on a scaled display.
@@ -289,16 +286,23 @@ bool GameScreen::SearchRegionAtScale(const InclusiveRect& region, const CExtBitm
   if (!SearchScaledPattern(picture, m_anchor, anchorTopLeft, scale, kAnchorTolerance, origin)) {
     return false;
   }
-  m_projection = {{region.left + origin.x, region.top + origin.y}, scale};
-  s_ptLastAnchor = m_projection.ToWindow(kAnchorInGame);
-  m_ptAnchor = s_ptLastAnchor;
+  m_scale = scale;
+  m_ptAnchor = {region.left + origin.x + scale.SamplePoint(kAnchorInGame.x),
+                region.top + origin.y + scale.SamplePoint(kAnchorInGame.y)};
+  s_ptLastAnchor = m_ptAnchor;
   return true;
+}
+
+GameProjection GameScreen::Projection() const {
+  return {{m_ptAnchor.x - m_scale.SamplePoint(kAnchorInGame.x),
+           m_ptAnchor.y - m_scale.SamplePoint(kAnchorInGame.y)},
+          m_scale};
 }
 
 void GameScreen::ForgetAnchor() {
   s_bAnchorFound = false;
   m_ptAnchor = {};
-  m_projection = {};
+  m_scale = {};
 }
 
 // Sends Ctrl+0 to a newly seen browser window once it has been known for three seconds and is

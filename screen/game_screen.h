@@ -35,13 +35,14 @@ class GameScreen {
   // rectangle (on a scaled display the pixel that shows its middle); (0, 0) means the game is
   // not located.
   Point GetAnchor() const { return m_ptAnchor; }
-  // Where the located game lies in its window, and at which scale.
-  const GameProjection& Projection() const { return m_projection; }
+  // Where the located game lies in its window, and at which scale: derived from the anchor.
+  GameProjection Projection() const;
   // Forgets where the anchor was, so that the next discovery step searches afresh.
   void ForgetAnchor();
 
   WindowHandle m_hGameWnd = kNoWindow;
   Point m_ptAnchor;
+  DisplayScale m_scale;  // the scale the anchor was found at
 
  private:
   void ResetZoomWhenDue();
@@ -53,11 +54,10 @@ class GameScreen {
   // The whole window searched at every candidate scale, when due.
   bool SearchScalesWhenDue();
   // Searches picture, the window's pixels in region, for the anchor drawn at scale; sets the
-  // anchor, the projection and s_ptLastAnchor when found.
+  // anchor, its scale and s_ptLastAnchor when found.
   bool SearchRegionAtScale(const InclusiveRect& region, const CExtBitmap& picture,
                            DisplayScale scale);
 
-  GameProjection m_projection;
   const CExtBitmap m_anchor;  // the image discovery searches for
   const Platform m_platform;
 };

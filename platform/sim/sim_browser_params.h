@@ -24,3 +24,17 @@ struct SimBrowserParams {
   std::uint32_t seed = 1;
   glimfield::Level level = glimfield::Level::Normal;
 };
+
+// A browser at the display scale that fills the default 1280 x 1024 screen under a thin
+// toolbar, so that the play field and the power-up bar show whole up to 200 % (game row 504 is
+// screen row 1016 there). At 100 % the usual window.
+inline SimBrowserParams BrowserShowingTheGameAt(int deviceScalePercent) {
+  SimBrowserParams params;
+  params.deviceScalePercent = deviceScalePercent;
+  if (deviceScalePercent != 100) {
+    params.rect = {0, 0, 1280, 1024};
+    params.toolbarHeight = 8;
+    params.pageOffset = {8, 8};
+  }
+  return params;
+}

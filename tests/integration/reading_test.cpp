@@ -76,15 +76,10 @@ void ExpectFieldRead(const CGlimfieldBoard& board, const Scene& scene) {
 class ReadingTest : public ::testing::TestWithParam<std::tuple<Level, std::uint32_t, int>> {};
 
 TEST_P(ReadingTest, EveryLookAtThePlayFieldReadsWhatTheGameShows) {
-  SimBrowserParams params;
-  std::tie(params.level, params.seed, params.deviceScalePercent) = GetParam();
-  if (params.deviceScalePercent != 100) {
-    // Drawn larger, the game needs the whole screen (the frame and the power-up bar end at
-    // game row 504, 1008 screen rows down at 200 %).
-    params.rect = {0, 0, 1280, 1024};
-    params.toolbarHeight = 8;
-    params.pageOffset = {8, 8};
-  }
+  const auto [level, seed, scale] = GetParam();
+  SimBrowserParams params = BrowserShowingTheGameAt(scale);
+  params.level = level;
+  params.seed = seed;
   HostedGame hosted(params);
   int fieldsRead = 0;
   for (int pass = 0; pass < 400 && hosted.browser.FinishedGames().size() < 2; ++pass) {

@@ -109,10 +109,9 @@ class Trial {
 
  private:
   static SimBrowserParams Params(std::uint32_t seed, const TrialSettings& settings) {
-    SimBrowserParams params;
+    SimBrowserParams params = BrowserShowingTheGameAt(settings.deviceScalePercent);
     params.level = settings.level;
     params.seed = seed;
-    params.deviceScalePercent = settings.deviceScalePercent;
     return params;
   }
 
