@@ -109,9 +109,16 @@ void Board::SetWaitingStatus() {
 Point Board::GameToScreen(Point game) const {
   Rect window;
   m_platform.windows.GetWindowRect(m_gameWnd, window);
-  const Point anchor = m_screen.GetAnchor();
-  return {window.left + anchor.x + kAnchorToGameOrigin.x + game.x,
-          window.top + anchor.y + kAnchorToGameOrigin.y + game.y};
+  const Point click = m_screen.Projection().ClickPoint(game);
+  return {window.left + click.x, window.top + click.y};
+}
+
+Rect Board::GameRectToScreen(const Rect& game) const {
+  Rect window;
+  m_platform.windows.GetWindowRect(m_gameWnd, window);
+  const Rect shown = m_screen.Projection().ToWindow(game);
+  return {window.left + shown.left, window.top + shown.top, window.left + shown.right,
+          window.top + shown.bottom};
 }
 
 std::string Board::GetStatusText() const {

@@ -116,8 +116,11 @@ class Board {
   // buffer and shows the buffer in one copy.
   void OnPaint(ViewPainter& painter, Size size);
 
-  // A game-space point on the screen, with the game window's rectangle read anew.
+  // A game-space point on the screen, with the game window's rectangle read anew: where a
+  // click lands on it.
   Point GameToScreen(Point game) const;
+  // The screen pixels that show the middles of a game-space rectangle's pixels, likewise.
+  Rect GameRectToScreen(const Rect& game) const;
 
   // False while the user holds the primary mouse button down.
   bool MouseIsFree() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "screen/game_projection.h"
 
 // The coordinate spaces of the board.
 //
@@ -8,11 +9,13 @@
 // Frame space is the captured 390 x 380 board frame, whose top-left is game (175, 118).
 // View space is the client area of the board view.
 
-// From the anchor (window-relative) to the game-space origin and to the board frame.
-inline constexpr Point kAnchorToGameOrigin{-493, -70};
-inline constexpr Point kAnchorToFrame{-318, 48};
+// From the anchor (window-relative, at scale 1) to the game-space origin and to the board frame.
+inline constexpr Point kAnchorToGameOrigin{-kAnchorInGame.x, -kAnchorInGame.y};
 inline constexpr int kFrameWidth = 390;
 inline constexpr int kFrameHeight = 380;
+inline constexpr Rect kFrameInGame{175, 118, 175 + kFrameWidth, 118 + kFrameHeight};
+inline constexpr Point kAnchorToFrame{kFrameInGame.left - kAnchorInGame.x,
+                                      kFrameInGame.top - kAnchorInGame.y};
 
 // The game's cells are 24 pixels apart.
 inline constexpr int kCellPitch = 24;

@@ -11,8 +11,7 @@ namespace {
 
 constexpr int kMissesBeforeRediscovery = 10;
 // The power-up bar below the play field, in game space.
-constexpr Point kPowerUpBarTopLeft{26, 480};
-constexpr Point kPowerUpBarBottomRight{126, 504};
+constexpr Rect kPowerUpBar{26, 480, 126, 504};
 
 }  // namespace
 
@@ -28,10 +27,12 @@ bool CGlimfieldBoard::ReadFrame(const Rect& frameRect) {
     m_inGame = false;
     return true;
   }
-  CExtBitmap frame;
+  CExtBitmap capture;
   int depth = 0;
-  const bool captured = frame.CaptureScreenRect(m_platform.capture, frameRect, depth);
+  const bool captured = capture.CaptureScreenRect(m_platform.capture, frameRect, depth);
   m_captureDepth = depth;
+  // On a scaled display the capture is larger than the frame: one pixel per game pixel is kept.
+  const CExtBitmap frame = m_screen.Projection().SampleDown(std::move(capture), kFrameInGame);
   if (!captured || depth <= kPaletteDepth) {
     const int reason = !captured ? IDS_WAITING : IDS_256_COLOURS;
     SetStatusText(LastGameWindowExists() ? LoadResourceString(reason)
@@ -91,14 +92,13 @@ void CGlimfieldBoard::PlanMarkerMove(int column, int row, Marker marker) {
 }
 
 void CGlimfieldBoard::ReadPowerUps() {
-  const Point topLeft = GameToScreen(kPowerUpBarTopLeft);
-  const Point bottomRight = GameToScreen(kPowerUpBarBottomRight);
-  CExtBitmap bar;
+  CExtBitmap capture;
   int depth = 0;
-  const bool captured = bar.CaptureScreenRect(
-      m_platform.capture, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, depth);
+  const bool captured =
+      capture.CaptureScreenRect(m_platform.capture, GameRectToScreen(kPowerUpBar), depth);
   m_captureDepth = depth;
   if (!captured) return;
+  const CExtBitmap bar = m_screen.Projection().SampleDown(std::move(capture), kPowerUpBar);
   const PowerUps lights = ReadPowerUpLights(m_cellTemplates, bar);
   m_hintReady = lights.hintReady;
   m_scanReady = lights.scanReady;

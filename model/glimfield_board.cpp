@@ -78,9 +78,9 @@ bool CGlimfieldBoard::MovesUnchanged() {
 void CGlimfieldBoard::GetFrameRect(Rect& rect) {
   // A window that is gone has no frame: rect stays as the caller passed it.
   if (!m_platform.windows.GetWindowRect(m_gameWnd, rect)) return;
-  const Point anchor = m_screen.GetAnchor();
-  if (anchor == Point{0, 0}) return;
-  const int left = rect.left + anchor.x + kAnchorToFrame.x;
-  const int top = rect.top + anchor.y + kAnchorToFrame.y;
-  rect = {left, top, left + kFrameWidth, top + kFrameHeight};
+  if (m_screen.GetAnchor() == Point{0, 0}) return;
+  // On a scaled display the frame covers more screen pixels than it has game pixels.
+  const Rect shown = m_screen.Projection().ToWindow(kFrameInGame);
+  rect = {rect.left + shown.left, rect.top + shown.top, rect.left + shown.right,
+          rect.top + shown.bottom};
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/pattern_search.h"
+#include "screen/scaled_search.h"
 #include "screen/visibility_check.h"
 #include "screen/window_text.h"
 
@@ -16,6 +17,10 @@ std::atomic<bool> s_bZoomResetPending{false};
 int s_nSearchRegion = 0;
 bool s_bAnchorFound = false;
 Point s_ptLastAnchor;
+DisplayScale s_scale;
+bool s_bScaledSearchDue = true;
+std::uint32_t s_dwScaledSearchTick = 0;
+int s_nKeptScaleMisses = 0;
 
 namespace {
 
@@ -25,6 +30,9 @@ constexpr std::uint32_t kZoomResetDelay = 3000;
 constexpr int kConfirmRegion = 7;
 constexpr int kConfirmReach = 25;
 constexpr int kBandReach = 30;
+// While no game is found, the whole window is searched at the display scales again after this
+// pause; a new window or a new size makes the search due at once.
+constexpr std::uint32_t kScaledSearchPause = 10000;
 
 // Window classes of browsers whose page zoom Ctrl+0 resets: the Windows ones, then the X11
 // class names of the common browsers.
@@ -102,6 +110,10 @@ void ResetGameDiscovery() {
   s_nSearchRegion = 0;
   s_bAnchorFound = false;
   s_ptLastAnchor = {};
+  s_scale = {};
+  s_bScaledSearchDue = true;
+  s_dwScaledSearchTick = 0;
+  s_nKeptScaleMisses = 0;
   s_hRememberedWnd = kNoWindow;
   s_hWindowCapture.DeleteObject();
   s_nColourTolerance = 0;
@@ -181,10 +193,15 @@ bool GameScreen::LocateGame() {
   if (s_rcWindow.Width() != s_rcPrevWindow.Width() ||
       s_rcWindow.Height() != s_rcPrevWindow.Height()) {
     s_bAnchorFound = false;
+    s_bScaledSearchDue = true;
   }
   s_rcPrevWindow = s_rcWindow;
   if (m_hGameWnd != s_hPrevWnd) {
     s_bAnchorFound = false;
+    // The scale belongs to the window it was found in.
+    s_scale = {};
+    s_nKeptScaleMisses = 0;
+    s_bScaledSearchDue = true;
     if (m_platform.windows.IsWindow(m_hGameWnd)) {
       s_bZoomResetPending = true;
       s_dwWindowSeenTick = m_platform.time.GetTickCount();
@@ -193,6 +210,16 @@ bool GameScreen::LocateGame() {
   ResetZoomWhenDue();
   s_hPrevWnd = m_hGameWnd;
 
+  const bool found = s_scale.IsUnit() ? SearchAtUnitScale() : SearchAtKeptScale();
+  s_bAnchorFound = found;
+  if (!found) {
+    m_ptAnchor = {};
+    m_projection = {};
+  }
+  return found;
+}
+
+bool GameScreen::SearchAtUnitScale() {
   ++s_nSearchRegion;
   if (s_nSearchRegion >= kConfirmRegion) s_nSearchRegion = 1;
   if (s_bAnchorFound) s_nSearchRegion = kConfirmRegion;
@@ -204,14 +231,74 @@ bool GameScreen::LocateGame() {
   s_nColourTolerance = kAnchorTolerance;
   const bool found = FindTemplateInPicture(picture, m_anchor, s_ptLastAnchor, region);
   s_nColourTolerance = 0;
-  s_bAnchorFound = found;
-  m_ptAnchor = found ? s_ptLastAnchor : Point{};
-  return found;
+  if (found) {
+    m_ptAnchor = s_ptLastAnchor;
+    m_projection = {{m_ptAnchor.x - kAnchorInGame.x, m_ptAnchor.y - kAnchorInGame.y}, {}};
+    return true;
+  }
+  // A whole round has missed at 1 : 1: the game may be drawn larger, on a scaled display.
+  return s_nSearchRegion == kConfirmRegion - 1 && SearchScalesWhenDue();
+}
+
+bool GameScreen::SearchAtKeptScale() {
+  const Point last = s_ptLastAnchor;
+  const int reach = s_scale.ScaledUp(kConfirmReach);
+  const InclusiveRect region =
+      s_bAnchorFound ? InclusiveRect{last.x - reach, last.y - reach, last.x + reach, last.y + reach}
+                     : InclusiveRect{0, 0, s_rcWindow.Width(), s_rcWindow.Height()};
+  if (SearchRegionAtScale(region, GrabWindowRegion(m_platform, s_rcWindow, region), s_scale)) {
+    s_nKeptScaleMisses = 0;
+    return true;
+  }
+  // The page may have been zoomed or the window moved to another display: after a round of
+  // misses the search starts again at 1 : 1 and then at every scale.
+  if (++s_nKeptScaleMisses >= kConfirmRegion) {
+    s_scale = {};
+    s_nKeptScaleMisses = 0;
+    s_nSearchRegion = 0;
+    s_bScaledSearchDue = true;
+  }
+  return false;
+}
+
+bool GameScreen::SearchScalesWhenDue() {
+  // What a page shows before its zoom is reset is not what it will show.
+  if (s_bZoomResetPending) return false;
+  const std::uint32_t now = m_platform.time.GetTickCount();
+  if (!s_bScaledSearchDue && now - s_dwScaledSearchTick < kScaledSearchPause) return false;
+  s_bScaledSearchDue = false;
+  s_dwScaledSearchTick = now;
+  const InclusiveRect whole{0, 0, s_rcWindow.Width(), s_rcWindow.Height()};
+  const CExtBitmap picture = GrabWindowRegion(m_platform, s_rcWindow, whole);
+  for (const DisplayScale& scale :
+       CandidateScales(m_platform.windows.GetDpiForWindow(m_hGameWnd))) {
+    if (SearchRegionAtScale(whole, picture, scale)) {
+      s_scale = scale;
+      s_nKeptScaleMisses = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GameScreen::SearchRegionAtScale(const InclusiveRect& region, const CExtBitmap& picture,
+                                     DisplayScale scale) {
+  const Size size = m_anchor.GetSize();
+  const Point anchorTopLeft{kAnchorInGame.x - size.width / 2, kAnchorInGame.y - size.height / 2};
+  Point origin;
+  if (!SearchScaledPattern(picture, m_anchor, anchorTopLeft, scale, kAnchorTolerance, origin)) {
+    return false;
+  }
+  m_projection = {{region.left + origin.x, region.top + origin.y}, scale};
+  s_ptLastAnchor = m_projection.ToWindow(kAnchorInGame);
+  m_ptAnchor = s_ptLastAnchor;
+  return true;
 }
 
 void GameScreen::ForgetAnchor() {
   s_bAnchorFound = false;
   m_ptAnchor = {};
+  m_projection = {};
 }
 
 // Sends Ctrl+0 to a newly seen browser window once it has been known for three seconds and is

@@ -39,6 +39,8 @@ int SimBrowser::Zoom() const { return m_tab->Zoom(); }
 
 void SimBrowser::SetZoom(int zoomPercent) { m_tab->SetZoom(zoomPercent); }
 
+int SimBrowser::DeviceScale() const { return m_tab->DeviceScale(); }
+
 int SimBrowser::ZoomResetCount() const { return m_tab->ZoomResetCount(); }
 
 glimfield::Scene SimBrowser::SceneNow() const { return m_tab->SceneNow(); }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kNaturalZoom = 100;
-
 int CheckedZoom(int zoomPercent) {
   if (zoomPercent < SimBrowserPage::kMinZoomPercent ||
       zoomPercent > SimBrowserPage::kMaxZoomPercent) {
@@ -16,30 +14,40 @@ int CheckedZoom(int zoomPercent) {
   return zoomPercent;
 }
 
+int CheckedDeviceScale(int deviceScalePercent) {
+  if (deviceScalePercent < SimBrowserPage::kMinDeviceScalePercent ||
+      deviceScalePercent > SimBrowserPage::kMaxDeviceScalePercent) {
+    throw std::invalid_argument("the device scale lies between 100 and 400 percent");
+  }
+  return deviceScalePercent;
+}
+
 int CheckedToolbarHeight(int height) {
   if (height < 0) throw std::invalid_argument("the toolbar height cannot be negative");
   return height;
-}
-
-// Division rounding towards minus infinity, for a positive divisor: points left of or above
-// the game area must not land on its first column or row.
-int FloorDiv(int numerator, int divisor) {
-  return numerator >= 0 ? numerator / divisor : -((-numerator + divisor - 1) / divisor);
 }
 
 std::size_t ToSize(int value) { return static_cast<std::size_t>(value); }
 
 }  // namespace
 
-SimBrowserPage::SimBrowserPage(Point pageOffset, int toolbarHeight, int zoomPercent)
+SimBrowserPage::SimBrowserPage(Point pageOffset, int toolbarHeight, int zoomPercent,
+                               int deviceScalePercent)
     : m_offset(pageOffset),
       m_toolbarHeight(CheckedToolbarHeight(toolbarHeight)),
-      m_zoom(CheckedZoom(zoomPercent)) {}
+      m_zoom(CheckedZoom(zoomPercent)),
+      m_deviceScale(CheckedDeviceScale(deviceScalePercent)),
+      m_columns(m_offset.x, glimfield::kAreaWidth, m_zoom * m_deviceScale),
+      m_rows(m_offset.y, glimfield::kAreaHeight, m_zoom * m_deviceScale) {}
 
-void SimBrowserPage::SetZoom(int zoomPercent) { m_zoom = CheckedZoom(zoomPercent); }
+void SimBrowserPage::SetZoom(int zoomPercent) {
+  m_zoom = CheckedZoom(zoomPercent);
+  m_columns = SimScaledAxis(m_offset.x, glimfield::kAreaWidth, m_zoom * m_deviceScale);
+  m_rows = SimScaledAxis(m_offset.y, glimfield::kAreaHeight, m_zoom * m_deviceScale);
+}
 
 glimfield::Point SimBrowserPage::GamePointAt(Point window) const {
-  return {ToGame(window.x, m_offset.x), ToGame(window.y, m_offset.y)};
+  return {m_columns.SourceUnder(window.x), m_rows.SourceUnder(window.y)};
 }
 
 bool SimBrowserPage::ShowsGameAt(Point window) const {
@@ -49,6 +57,9 @@ bool SimBrowserPage::ShowsGameAt(Point window) const {
 
 void SimBrowserPage::Paint(std::span<const std::uint32_t> frame, const Rect& area,
                            std::span<std::uint32_t> pixels, int stride) const {
+  int begin = 0;
+  const std::vector<int> columns = ShownColumns(begin, area.left, area.right);
+  const int top = m_rows.Origin();
   for (int y = area.top; y < area.bottom; ++y) {
     const std::span<std::uint32_t> row =
         pixels.subspan(ToSize(y - area.top) * ToSize(stride), ToSize(area.Width()));
@@ -57,32 +68,29 @@ void SimBrowserPage::Paint(std::span<const std::uint32_t> frame, const Rect& are
       continue;
     }
     std::ranges::fill(row, kPageColour);
-    const int gameRow = ToGame(y, m_offset.y);
-    if (gameRow < 0 || gameRow >= glimfield::kAreaHeight) continue;
+    if (columns.empty() || y < top || y >= top + m_rows.Extent()) continue;
     const std::size_t width = ToSize(glimfield::kAreaWidth);
-    PaintGameRow(frame.subspan(ToSize(gameRow) * width, width), area.left, area.right, row);
+    const std::size_t gameRow = ToSize(m_rows.SourceShownAt(y));
+    PaintGameRow(frame.subspan(gameRow * width, width), columns, begin, area.left, row);
   }
 }
 
-int SimBrowserPage::ToGame(int window, int offset) const {
-  return FloorDiv((window - offset) * kNaturalZoom, m_zoom);
+std::vector<int> SimBrowserPage::ShownColumns(int& begin, int left, int right) const {
+  begin = std::max(left, m_columns.Origin());
+  const int end = std::min(right, m_columns.Origin() + m_columns.Extent());
+  std::vector<int> columns;
+  for (int x = begin; x < end; ++x) columns.push_back(m_columns.SourceShownAt(x));
+  return columns;
 }
 
-int SimBrowserPage::ScaledExtent(int gameExtent) const {
-  return (gameExtent * m_zoom + kNaturalZoom - 1) / kNaturalZoom;
-}
-
-void SimBrowserPage::PaintGameRow(std::span<const std::uint32_t> gameRow, int left, int right,
+void SimBrowserPage::PaintGameRow(std::span<const std::uint32_t> gameRow,
+                                  std::span<const int> columns, int begin, int left,
                                   std::span<std::uint32_t> row) const {
-  const int begin = std::max(left, m_offset.x);
-  const int end = std::min(right, m_offset.x + ScaledExtent(glimfield::kAreaWidth));
-  if (begin >= end) return;
-  const std::span<std::uint32_t> shown = row.subspan(ToSize(begin - left), ToSize(end - begin));
-  if (m_zoom == kNaturalZoom) {
-    std::ranges::copy(gameRow.subspan(ToSize(begin - m_offset.x), shown.size()), shown.begin());
+  const std::span<std::uint32_t> shown = row.subspan(ToSize(begin - left), columns.size());
+  if (m_columns.Unscaled()) {
+    std::ranges::copy(gameRow.subspan(ToSize(columns.front()), shown.size()), shown.begin());
     return;
   }
-  for (int x = begin; x < end; ++x) {
-    shown[ToSize(x - begin)] = gameRow[ToSize(ToGame(x, m_offset.x))];
-  }
+  std::ranges::transform(columns, shown.begin(),
+                         [&](int column) { return gameRow[ToSize(column)]; });
 }

@@ -21,7 +21,8 @@ SimBrowserTab::SimBrowserTab(const ThreadsAndTime& clock, const SimBrowserParams
     : m_clock(clock),
       m_game(params.seed, params.level),
       m_lastTick(clock.GetTickCount()),
-      m_page(params.pageOffset, params.toolbarHeight, params.zoomPercent),
+      m_page(params.pageOffset, params.toolbarHeight, params.zoomPercent,
+             params.deviceScalePercent),
       m_frame(kFramePixels) {}
 
 void SimBrowserTab::Paint(const Rect& area, std::span<std::uint32_t> pixels, int stride) {
@@ -56,6 +57,11 @@ int SimBrowserTab::Zoom() const {
 void SimBrowserTab::SetZoom(int zoomPercent) {
   std::lock_guard lock(m_mutex);
   m_page.SetZoom(zoomPercent);
+}
+
+int SimBrowserTab::DeviceScale() const {
+  std::lock_guard lock(m_mutex);
+  return m_page.DeviceScale();
 }
 
 int SimBrowserTab::ZoomResetCount() const {

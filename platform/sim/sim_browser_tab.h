@@ -15,8 +15,8 @@
 #include "platform/threads_and_time.h"
 
 // The live page of a simulated browser window: the Glimfield game, the clock that drives it,
-// the page zoom and the last frame rendered. The window's painter and handlers call into it
-// from whichever thread composes the screen or sends input; one lock guards it all.
+// the page zoom, the device scale and the last frame rendered. The window's painter and handlers
+// call into it from whichever thread composes the screen or sends input; one lock guards it all.
 //
 // The game keeps pace with the clock lazily: before each paint, input or inspection it is
 // advanced by the ticks that passed since the previous one.
@@ -29,11 +29,12 @@ class SimBrowserTab {
   // The window's callbacks.
   void Paint(const Rect& area, std::span<std::uint32_t> pixels, int stride);
   void HandleMouse(const SimMouseEvent& event);
-  // Ctrl+0 resets the zoom to 100 %.
+  // Ctrl+0 resets the page zoom to 100 %; the device scale stays.
   void HandleKey(VirtualKey key, bool down, const SimKeyState& modifiers);
 
   int Zoom() const;
   void SetZoom(int zoomPercent);
+  int DeviceScale() const;
   // How many times Ctrl+0 reached the page, whatever the zoom was.
   int ZoomResetCount() const;
 

@@ -92,8 +92,8 @@ int Win32WindowQueries::GetDpiForWindow(WindowHandle window) const {
   // GetDpiForWindow came with Windows 10 (1607): looked up, so that older systems start, where
   // the screen's own DPI serves, which is what a system-aware program sees everywhere.
   using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   if (dpiForWindow != nullptr && IsWindow(window)) {
     const UINT dpi = dpiForWindow(ToHwnd(window));
     if (dpi > 0) return static_cast<int>(dpi);

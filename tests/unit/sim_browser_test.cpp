@@ -32,6 +32,9 @@ using glimfield::kConnectingTime;
 constexpr std::uint32_t kIntroAndDealingTime = glimfield::kIntroTime + glimfield::kDealingTime;
 constexpr Rect kScreen{0, 0, SimDesktop::kDefaultScreenSize.width,
                        SimDesktop::kDefaultScreenSize.height};
+// Room for the whole game area at twice its size.
+constexpr Size kLargeScreen{1600, 1400};
+constexpr int kUnscaled = 100 * 100;
 
 Rect Intersection(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -58,12 +61,23 @@ Pixels Crop(const Pixels& area, const Rect& part) {
   return pixels;
 }
 
-// Where the screen shows a point of the game area at the zoom: the first screen pixel whose
-// game point is it, computed from the zoom on its own.
-Point ScreenPointOf(const SimBrowser& browser, glimfield::Point at, int zoom) {
+// The scale the game area is drawn at, page zoom times device scale, in ten-thousandths.
+int ScaleOf(const SimBrowser& browser) { return browser.Zoom() * browser.DeviceScale(); }
+
+// The first device pixel, counted from the area's origin, on which the pointer lies on game
+// pixel g at the scale (in ten-thousandths): ceil(g * scale).
+int FirstDevicePixel(int g, int scale) { return (g * scale + kUnscaled - 1) / kUnscaled; }
+
+// Where the pointer lies on a point of the game area at the scale: the first screen pixel whose
+// game point is it, computed from the scale on its own.
+Point ScreenPointOf(const SimBrowser& browser, glimfield::Point at, int scale) {
   const Point origin = browser.GameOrigin();
-  return {origin.x + (at.x * zoom + 99) / 100, origin.y + (at.y * zoom + 99) / 100};
+  return {origin.x + FirstDevicePixel(at.x, scale), origin.y + FirstDevicePixel(at.y, scale)};
 }
+
+// The device pixel, counted from the area's origin, nearest the centre of game pixel g at the
+// scale: floor((g + 0.5) * scale).
+int CentreDevicePixel(int g, int scale) { return ((2 * g + 1) * scale) / (2 * kUnscaled); }
 
 // Names the instances of a table after its cases.
 template <typename Case>
@@ -71,14 +85,14 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
   return param.param.name;
 }
 
-// What a sender computes for an absolute move to a pixel of the default screen.
-InputEvent MoveTo(Point target) {
+// What a sender computes for an absolute move to a pixel of a screen.
+InputEvent MoveTo(Point target, Size screen = SimDesktop::kDefaultScreenSize) {
   const auto absolute = [](int pixel, int extent) {
     return static_cast<int>(65535.0 / (extent - 1) * pixel);
   };
   return {.flags = kMouseMove | kMouseAbsolute,
-          .dx = absolute(target.x, kScreen.Width()),
-          .dy = absolute(target.y, kScreen.Height())};
+          .dx = absolute(target.x, screen.width),
+          .dy = absolute(target.y, screen.height)};
 }
 
 void Click(SimDesktop& desktop, Point target, bool secondary = false) {
@@ -89,7 +103,7 @@ void Click(SimDesktop& desktop, Point target, bool secondary = false) {
 
 void ClickGame(SimDesktop& desktop, const SimBrowser& browser, glimfield::Point at,
                bool secondary = false) {
-  Click(desktop, ScreenPointOf(browser, at, browser.Zoom()), secondary);
+  Click(desktop, ScreenPointOf(browser, at, ScaleOf(browser)), secondary);
 }
 
 void SendKey(SimDesktop& desktop, VirtualKey key, bool up) {
@@ -198,11 +212,139 @@ TEST(SimBrowser, PaintsToolbarAndPageAroundTheArea) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Scaled pictures: page zoom times device scale.
+
+struct ScaleCase {
+  std::string name;
+  int zoom;
+  int deviceScale;
+  // Whether the pointer at the device pixel nearest each game pixel's centre lies on it.
+  bool centresTakeThePointer = true;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+// The display scales a desktop is set to, and page zooms on top of them. Every scale is at least
+// 1, so every game pixel has a device pixel of its own.
+const std::vector<ScaleCase> kScales{
+    {"Scale100", 100, 100},      {"Scale125", 100, 125, false},
+    {"Scale150", 100, 150},      {"Scale175", 100, 175},
+    {"Scale200", 100, 200},      {"Zoom80Scale175", 80, 175, false},
+    {"Zoom90Scale200", 90, 200}, {"Zoom110Scale150", 110, 150, false},
+    {"Zoom80Scale125", 80, 125}, {"Zoom110Scale125", 110, 125, false}};
+
+// A browser whose whole game area fits on the large screen at every scale above.
+SimBrowserParams ScaledBrowser(const ScaleCase& c) {
+  return {.rect = {0, 0, 1500, 1300},
+          .pageOffset = {32, 104},
+          .toolbarHeight = 80,
+          .zoomPercent = c.zoom,
+          .deviceScalePercent = c.deviceScale};
+}
+
+// The device pixel nearest the centre of game pixel g along an axis of gameExtent pixels drawn
+// over deviceExtent: floor((g + 0.5) * deviceExtent / gameExtent). Chromium rounds the scaled
+// extent to whole pixels (540 rows at 110 % x 125 % cover 743) and samples at the rounded
+// scale, so this is floor((g + 0.5) * scale) wherever the scaled extent is whole.
+std::size_t CentreOf(int g, int deviceExtent, int gameExtent) {
+  return static_cast<std::size_t>(((2 * g + 1) * deviceExtent) / (2 * gameExtent));
+}
+
+// The game area's pixels picked from the screen at the device pixels nearest their centres.
+Pixels SampleAtCentres(const Pixels& screen, int stride, int width, int height) {
+  Pixels sampled;
+  for (int y = 0; y < glimfield::kAreaHeight; ++y) {
+    const std::size_t row = CentreOf(y, height, glimfield::kAreaHeight) * stride;
+    for (int x = 0; x < glimfield::kAreaWidth; ++x) {
+      sampled.push_back(screen[row + CentreOf(x, width, glimfield::kAreaWidth)]);
+    }
+  }
+  return sampled;
+}
+
+class SimBrowserScaledPixels : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(SimBrowserScaledPixels, DevicePixelsNearestTheCentresShowTheNativeRender) {
+  const ScaleCase& c = GetParam();
+  SimDesktop desktop(kLargeScreen);
+  const SimBrowser browser(desktop, ScaledBrowser(c));
+  desktop.AdvanceClock(kConnectingTime);
+  const int scale = ScaleOf(browser);
+  // The area covers its scaled extent rounded to whole device pixels.
+  const int width = (glimfield::kAreaWidth * scale + kUnscaled / 2) / kUnscaled;
+  const int height = (glimfield::kAreaHeight * scale + kUnscaled / 2) / kUnscaled;
+  const Point origin = browser.GameOrigin();
+  const Pixels screen = desktop.ComposeRect(
+      {origin.x - 1, origin.y - 1, origin.x + width + 1, origin.y + height + 1});
+  const int stride = width + 2;
+  const auto at = [&](int x, int y) {
+    return screen[static_cast<std::size_t>(y + 1) * stride + static_cast<std::size_t>(x + 1)];
+  };
+
+  const Pixels inside(screen.begin() + stride + 1, screen.end());
+  EXPECT_EQ(SampleAtCentres(inside, stride, width, height), RenderOf(browser.SceneNow()));
+  EXPECT_EQ(at(-1, 0), SimBrowserPage::kPageColour);
+  EXPECT_EQ(at(width, height - 1), SimBrowserPage::kPageColour);
+  EXPECT_EQ(at(width - 1, height), SimBrowserPage::kPageColour);
+  EXPECT_NE(at(width - 1, height - 1), SimBrowserPage::kPageColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SimBrowserScaledPixels, ::testing::ValuesIn(kScales),
+                         CaseName<ScaleCase>);
+
+class SimBrowserScaledPointer : public ::testing::TestWithParam<ScaleCase> {};
+
+// Chromium puts the pointer on game pixel floor(d / scale) at device pixel d from the area's
+// origin, so game pixel g takes the device pixels from ceil(g * scale) to ceil((g + 1) * scale)
+// - 1. That run need not hold the device pixel nearest g's centre, which shows g: at 125 % the
+// centre of every fourth game pixel lies on the run of the one before it, as in a real Chromium
+// (at 125 % device pixel 311 shows game column 249 while the pointer there is on 248).
+// Every column along one row and every row along one column, so every edge is crossed.
+TEST_P(SimBrowserScaledPointer, ThePointerLiesOnTheGamePixelTheScaleDividesTheDevicePixelInto) {
+  const ScaleCase& c = GetParam();
+  SimDesktop desktop(kLargeScreen);
+  const SimBrowser browser(desktop, ScaledBrowser(c));
+  desktop.AdvanceClock(kConnectingTime);
+  const int scale = ScaleOf(browser);
+  const Point origin = browser.GameOrigin();
+  const auto pointerAt = [&](Point device) {
+    desktop.SendInput(MoveTo({origin.x + device.x, origin.y + device.y}, kLargeScreen));
+    return browser.SceneNow().pointer;
+  };
+  constexpr glimfield::Point kLine{433, 301};
+  int centresOnTheNext = 0;
+  // Game pixel g on the line through kLine along one axis, and the device pixels around it.
+  const auto check = [&](int g, bool alongX) {
+    const auto game = [&](int v) {
+      return alongX ? glimfield::Point{v, kLine.y} : glimfield::Point{kLine.x, v};
+    };
+    const auto device = [&](int d) {
+      return alongX ? Point{d, FirstDevicePixel(kLine.y, scale)}
+                    : Point{FirstDevicePixel(kLine.x, scale), d};
+    };
+    ASSERT_EQ(pointerAt(device(FirstDevicePixel(g, scale))), game(g));
+    ASSERT_EQ(pointerAt(device(FirstDevicePixel(g + 1, scale) - 1)), game(g));
+    const glimfield::Point centre = pointerAt(device(CentreDevicePixel(g, scale)));
+    if (centre != game(g)) {
+      ASSERT_EQ(centre, game(g - 1));
+      ++centresOnTheNext;
+    }
+  };
+  for (int x = 0; x < glimfield::kAreaWidth; ++x) check(x, true);
+  for (int y = 0; y < glimfield::kAreaHeight; ++y) check(y, false);
+  EXPECT_EQ(centresOnTheNext == 0, c.centresTakeThePointer) << centresOnTheNext;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SimBrowserScaledPointer, ::testing::ValuesIn(kScales),
+                         CaseName<ScaleCase>);
+
+// ---------------------------------------------------------------------------------------------
 // Zoom.
 
 struct ZoomCase {
   std::string name;
   int zoom;
+  int deviceScale;
   bool inFront;
   int zoomAfterCtrl0;
   int resets;
@@ -212,10 +354,10 @@ void PrintTo(const ZoomCase& c, std::ostream* out) { *out << c.name; }
 
 class SimBrowserZoom : public ::testing::TestWithParam<ZoomCase> {};
 
-TEST_P(SimBrowserZoom, Ctrl0ResetsTheZoomOnlyInFront) {
+TEST_P(SimBrowserZoom, Ctrl0ResetsTheZoomOnlyInFrontAndLeavesTheDeviceScale) {
   const ZoomCase& c = GetParam();
   SimDesktop desktop;
-  const SimBrowser browser(desktop, {.zoomPercent = c.zoom});
+  const SimBrowser browser(desktop, {.zoomPercent = c.zoom, .deviceScalePercent = c.deviceScale});
   const WindowHandle other = desktop.CreateTopLevelWindow({.rect = {1000, 800, 1200, 900}});
   desktop.SetForegroundWindow(c.inFront ? browser.Window() : other);
   desktop.AdvanceClock(kConnectingTime);
@@ -224,15 +366,20 @@ TEST_P(SimBrowserZoom, Ctrl0ResetsTheZoomOnlyInFront) {
 
   SendCtrl0(desktop);
   EXPECT_EQ(browser.Zoom(), c.zoomAfterCtrl0);
+  EXPECT_EQ(browser.DeviceScale(), c.deviceScale);
   EXPECT_EQ(browser.ZoomResetCount(), c.resets);
-  EXPECT_EQ(desktop.ComposeRect(area) == RenderOf(browser.SceneNow()), c.zoomAfterCtrl0 == 100);
+  EXPECT_EQ(desktop.ComposeRect(area) == RenderOf(browser.SceneNow()),
+            c.zoomAfterCtrl0 == 100 && c.deviceScale == 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimBrowserZoom,
-                         ::testing::Values(ZoomCase{"In125", 125, true, 100, 1},
-                                           ZoomCase{"In150", 150, true, 100, 1},
-                                           ZoomCase{"In90", 90, true, 100, 1},
-                                           ZoomCase{"Behind125", 125, false, 125, 0}),
+                         ::testing::Values(ZoomCase{"In125", 125, 100, true, 100, 1},
+                                           ZoomCase{"In150", 150, 100, true, 100, 1},
+                                           ZoomCase{"In90", 90, 100, true, 100, 1},
+                                           ZoomCase{"Behind125", 125, 100, false, 125, 0},
+                                           ZoomCase{"In125OnScale150", 125, 150, true, 100, 1},
+                                           ZoomCase{"In100OnScale125", 100, 125, true, 100, 1},
+                                           ZoomCase{"Behind90OnScale200", 90, 200, false, 90, 0}),
                          CaseName<ZoomCase>);
 
 TEST(SimBrowser, Digit0WithoutControlKeepsTheZoom) {
@@ -245,23 +392,31 @@ TEST(SimBrowser, Digit0WithoutControlKeepsTheZoom) {
   EXPECT_EQ(browser.ZoomResetCount(), 0);
 }
 
-TEST(SimBrowser, RefusesZoomsOutOfRange) {
+TEST(SimBrowser, RefusesZoomsAndDeviceScalesOutOfRange) {
   SimDesktop desktop;
   SimBrowser browser(desktop);
   EXPECT_THROW(browser.SetZoom(0), std::invalid_argument);
   EXPECT_THROW(browser.SetZoom(501), std::invalid_argument);
   EXPECT_THROW(SimBrowser(desktop, {.zoomPercent = 24}), std::invalid_argument);
+  EXPECT_THROW(SimBrowser(desktop, {.deviceScalePercent = 99}), std::invalid_argument);
+  EXPECT_THROW(SimBrowser(desktop, {.deviceScalePercent = 401}), std::invalid_argument);
+  EXPECT_THROW(SimBrowser(desktop, {.deviceScalePercent = 0}), std::invalid_argument);
   EXPECT_EQ(browser.Zoom(), 100);
+  EXPECT_EQ(browser.DeviceScale(), 100);
+  EXPECT_EQ(SimBrowser(desktop, {.deviceScalePercent = 400}).DeviceScale(), 400);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The pointer.
 
-class SimBrowserClicks : public ::testing::TestWithParam<int> {};
+class SimBrowserClicks : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(SimBrowserClicks, ClicksReachTheGameWhereTheScreenShowsIt) {
+  const ScaleCase& c = GetParam();
   SimDesktop desktop;
-  const SimBrowser browser(desktop, {.rect = {0, 0, 1000, 1000}, .zoomPercent = GetParam()});
+  const SimBrowser browser(
+      desktop,
+      {.rect = {0, 0, 1000, 1000}, .zoomPercent = c.zoom, .deviceScalePercent = c.deviceScale});
   desktop.AdvanceClock(kConnectingTime);
   ClickGame(desktop, browser, Centre(glimfield::kStartPlayButton));
   EXPECT_EQ(browser.SceneNow().screen, Screen::News);
@@ -286,7 +441,12 @@ TEST_P(SimBrowserClicks, ClicksReachTheGameWhereTheScreenShowsIt) {
   EXPECT_EQ(browser.SceneNow().tiles[cell].look, TileLook::Flagged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, SimBrowserClicks, ::testing::Values(100, 125, 150, 90));
+INSTANTIATE_TEST_SUITE_P(
+    Scales, SimBrowserClicks,
+    ::testing::Values(ScaleCase{"Zoom100", 100, 100}, ScaleCase{"Zoom125", 125, 100},
+                      ScaleCase{"Zoom150", 150, 100}, ScaleCase{"Zoom90", 90, 100},
+                      ScaleCase{"Scale150", 100, 150}, ScaleCase{"Zoom90Scale125", 90, 125}),
+    CaseName<ScaleCase>);
 
 struct HoverCase {
   std::string name;
@@ -329,7 +489,7 @@ TEST(SimBrowser, ReleaseOverAnotherWindowDoesNotLeaveAButtonHeld) {
   const SimBrowser browser(desktop, {.rect = {0, 0, 800, 700}});
   desktop.CreateTopLevelWindow({.rect = {900, 0, 1200, 300}});
   desktop.AdvanceClock(kConnectingTime);
-  const Point play = ScreenPointOf(browser, Centre(glimfield::kStartPlayButton), 100);
+  const Point play = ScreenPointOf(browser, Centre(glimfield::kStartPlayButton), kUnscaled);
 
   desktop.SendInput(MoveTo(play));
   desktop.SendInput({.flags = kMouseLeftDown});
@@ -344,7 +504,7 @@ TEST(SimBrowser, PressesOutsideTheAreaAreIgnored) {
   SimDesktop desktop;
   const SimBrowser browser(desktop, {.rect = {0, 0, 800, 700}, .pageOffset = {32, 104}});
   desktop.AdvanceClock(kConnectingTime);
-  const Point play = ScreenPointOf(browser, Centre(glimfield::kStartPlayButton), 100);
+  const Point play = ScreenPointOf(browser, Centre(glimfield::kStartPlayButton), kUnscaled);
   desktop.SendInput(MoveTo({10, 300}));
   desktop.SendInput({.flags = kMouseLeftDown});
   desktop.SendInput(MoveTo(play));
@@ -380,7 +540,7 @@ TEST(SimBrowser, PaintingFollowsTheClockAndThePointer) {
   EXPECT_NE(start, connecting);
   EXPECT_EQ(start, RenderOf(browser.SceneNow()));
 
-  desktop.SendInput(MoveTo(ScreenPointOf(browser, Centre(glimfield::kStartPlayButton), 100)));
+  desktop.SendInput(MoveTo(ScreenPointOf(browser, Centre(glimfield::kStartPlayButton), kUnscaled)));
   const Pixels hovered = desktop.ComposeRect(area);
   EXPECT_NE(hovered, start);
   EXPECT_EQ(hovered, RenderOf(browser.SceneNow()));
