@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "game/game.h"
 #include "game/layout.h"
@@ -58,6 +60,18 @@ struct EnlargedCase {
   Rounding rounding;
 };
 
+// "At125ByCentre": how the case is named and printed.
+std::string CaseName(const EnlargedCase& enlarged) {
+  return "At" + std::to_string(std::lround(enlarged.scale * 100)) +
+         (enlarged.rounding == Rounding::kCentre ? "ByCentre" : "ByEdge");
+}
+
+void PrintTo(const EnlargedCase& enlarged, std::ostream* out) { *out << CaseName(enlarged); }
+
+std::string NameOfCase(const ::testing::TestParamInfo<EnlargedCase>& param) {
+  return CaseName(param.param);
+}
+
 class ScaledAreaTest : public ::testing::TestWithParam<EnlargedCase> {};
 
 TEST_P(ScaledAreaTest, FindsTheAreaAtItsScaleAndNotAtAnother) {
@@ -79,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledAreaTest,
                                            EnlargedCase{1.25, Rounding::kEdge},
                                            EnlargedCase{1.5, Rounding::kCentre},
                                            EnlargedCase{1.75, Rounding::kEdge},
-                                           EnlargedCase{2.0, Rounding::kCentre}));
+                                           EnlargedCase{2.0, Rounding::kCentre}),
+                         NameOfCase);
 
 }  // namespace
 }  // namespace browser_test

@@ -14,6 +14,8 @@
 
 #include "game/game.h"
 #include "game/screen_times.h"
+#include "model/board_geometry.h"
+#include "model/cell.h"
 #include "tests/browser/area_check.h"
 #include "tests/browser/game_in_browser.h"
 #include "tests/browser/runner_session.h"
@@ -50,6 +52,9 @@ constexpr milliseconds kPlayDeadline{80000};
 constexpr milliseconds kWindowTimeout{15000};
 constexpr milliseconds kLookTimeout{6000};
 constexpr milliseconds kMatchTimeout{8000};
+// From the second game's end through the result screen, the daily bonus, the level's intro and
+// the dealing to the third board.
+constexpr milliseconds kNextBoardTimeout{15000};
 // Between the browser's frame and tessaro's.
 constexpr int kGap = 10;
 
@@ -58,6 +63,21 @@ std::vector<std::uint32_t> StartScreen() {
   glimfield::Game game(kSeed, glimfield::Level::Quick);
   game.Advance(glimfield::kConnectingTime);
   return RenderScene(game.GetScene());
+}
+
+// Whether the board view shows a grid: every square of it painted over the skin, which a
+// game screen's button, drawn in the view's middle, does not do.
+bool ShowsAGrid(const RgbPicture& view) {
+  static const RgbPicture skinOnly = tessaro_window::RenderBoardView([](CGlimfieldBoard&) {});
+  for (int row = 0; row < kGridRows; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      const Point corner = CellViewPoint(column, row);
+      const int x = corner.x + kViewCell / 2;
+      const int y = corner.y + kViewCell / 2;
+      if (view.At(x, y) == skinOnly.At(x, y)) return false;
+    }
+  }
+  return true;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<BrowserChoice>& info) {
@@ -205,14 +225,14 @@ TEST_P(ScaledDisplayTest, AutoplayInTheWindowCountsWhatTheServerLogs) {
   Report("two games logged");
   ExpectWindowShowsTheLog();
 
-  // Play goes on into the third game: the view shows the grid it reads beside the browser.
+  // Play goes on into the third game: once its board is dealt the view shows the grid read
+  // from the enlarged game.
   const bool showsTheGrid = WaitUntil(
       [&] {
         const std::optional<RgbPicture> inside = m_tessaro->CaptureInside();
-        return inside && tessaro_window::ShowsWhatWasFound(
-                             tessaro_window::Cut(*inside, tessaro_window::kBoardView));
+        return inside && ShowsAGrid(tessaro_window::Cut(*inside, tessaro_window::kBoardView));
       },
-      kLookTimeout);
+      kNextBoardTimeout);
   EXPECT_TRUE(showsTheGrid) << m_tessaro->SavePictures(PictureName("tessaro_no_grid"));
   std::cout << SaveScreen("tessaro_playing") << "\n";
 }
