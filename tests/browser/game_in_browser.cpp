@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/browser/firefox_profile.h"
 #include "tests/browser/local_http.h"
 #include "tests/browser/x_windows.h"
 
@@ -16,6 +17,9 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr milliseconds kStartTimeout{5000};  // for each program
+// Firefox with a fresh profile takes far longer to show its first window than Chromium: it
+// sets the profile's databases up first, and on a busy machine that takes a while.
+constexpr milliseconds kFirefoxWindowTimeout{45000};
 
 template <typename Condition>
 bool WaitFor(Condition condition, milliseconds timeout) {
@@ -27,13 +31,15 @@ bool WaitFor(Condition condition, milliseconds timeout) {
   return true;
 }
 
-// The last lines of a program's output, leaving out Chromium's complaints about the missing
+// The last lines of a program's output, leaving out the browsers' complaints about the missing
 // D-Bus session, which say nothing about the test.
 std::string LastLines(const std::filesystem::path& path, int count) {
   std::ifstream file(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) {
-    if (line.find("dbus/") == std::string::npos) lines.push_back(line);
+    if (line.find("dbus/") == std::string::npos && line.find("DBus") == std::string::npos) {
+      lines.push_back(line);
+    }
   }
   std::ostringstream tail;
   const std::size_t first = lines.size() > static_cast<std::size_t>(count)
@@ -45,13 +51,17 @@ std::string LastLines(const std::filesystem::path& path, int count) {
 
 }  // namespace
 
-GameInBrowser::GameInBrowser(GameInBrowserPaths paths, BrowserDesktop desktop)
-    : m_paths(std::move(paths)), m_desktop(desktop) {}
+std::string BrowserName(Browser browser) {
+  return browser == Browser::kFirefox ? "firefox" : "chromium";
+}
+
+GameInBrowser::GameInBrowser(GameInBrowserPaths paths, BrowserDesktop desktop, BrowserChoice choice)
+    : m_paths(std::move(paths)), m_desktop(desktop), m_choice(choice) {}
 
 // The browser goes first and the display server last; the connection to the display is
 // closed before its server ends.
 GameInBrowser::~GameInBrowser() {
-  m_chromium.reset();
+  m_browser.reset();
   m_server.reset();
   m_openbox.reset();
   m_display.reset();
@@ -67,8 +77,13 @@ std::string GameInBrowser::Start(const std::string& query) {
   return error;
 }
 
+int GameInBrowser::ScreenWidth() const { return Scaled() ? kScaledScreenWidth : kScreenWidth; }
+int GameInBrowser::ScreenHeight() const { return Scaled() ? kScaledScreenHeight : kScreenHeight; }
+int GameInBrowser::WindowWidth() const { return Scaled() ? kScaledWindowWidth : kWindowWidth; }
+int GameInBrowser::WindowHeight() const { return Scaled() ? kScaledWindowHeight : kWindowHeight; }
+
 std::string GameInBrowser::StartX11Desktop() {
-  m_xvfb = std::make_unique<VirtualDisplay>(kScreenWidth, kScreenHeight, OutputPath("xvfb"),
+  m_xvfb = std::make_unique<VirtualDisplay>(ScreenWidth(), ScreenHeight(), OutputPath("xvfb"),
                                             kStartTimeout);
   if (!m_xvfb->Started()) return "Xvfb did not start:\n" + LastLines(OutputPath("xvfb"), 10);
   m_displayName = m_xvfb->Name();
@@ -83,7 +98,7 @@ std::string GameInBrowser::StartWaylandDesktop() {
   std::error_code error;
   std::filesystem::create_directory(runtimeDir, error);
   std::filesystem::permissions(runtimeDir, std::filesystem::perms::owner_all, error);
-  m_weston = std::make_unique<WestonDesktop>(kScreenWidth, kScreenHeight, runtimeDir,
+  m_weston = std::make_unique<WestonDesktop>(ScreenWidth(), ScreenHeight(), runtimeDir,
                                              OutputPath("weston"), kStartTimeout);
   if (!m_weston->Started()) return "weston did not start:\n" + LastLines(OutputPath("weston"), 20);
   m_displayName = m_weston->XDisplayName();
@@ -119,13 +134,17 @@ std::string GameInBrowser::StartServer() {
 }
 
 std::string GameInBrowser::StartBrowser(const std::string& url) {
+  return m_choice.browser == Browser::kFirefox ? StartFirefox(url) : StartChromium(url);
+}
+
+std::string GameInBrowser::StartChromium(const std::string& url) {
   ChildOptions options;
   options.arguments = {"chromium"};
   // As root Chromium runs only without its sandbox; --test-type keeps it from announcing that
   // in a bar that would push the page down while the test looks at it.
   if (geteuid() == 0)
     options.arguments.insert(options.arguments.end(), {"--no-sandbox", "--test-type"});
-  const std::vector<std::string> flags = {
+  std::vector<std::string> flags = {
       "--disable-gpu",
       "--disable-quic",
       "--no-first-run",
@@ -136,17 +155,63 @@ std::string GameInBrowser::StartBrowser(const std::string& url) {
                                                             : "--ozone-platform=x11",
       "--password-store=basic",
       "--user-data-dir=" + (m_dir.Path() / "profile").string(),
-      "--window-size=" + std::to_string(kWindowWidth) + "," + std::to_string(kWindowHeight),
-      "--window-position=0,0",
-      url};
+      "--window-size=" + std::to_string(WindowWidth()) + "," + std::to_string(WindowHeight()),
+      "--window-position=0,0"};
+  if (Scaled()) flags.push_back("--force-device-scale-factor=" + ScaleArgument());
+  flags.push_back(url);
   options.arguments.insert(options.arguments.end(), flags.begin(), flags.end());
   options.environment = DisplayEnvironment();
   options.environment.push_back("XDG_CONFIG_HOME=" + (m_dir.Path() / "config").string());
   options.environment.push_back("XDG_CACHE_HOME=" + (m_dir.Path() / "cache").string());
   options.outputPath = OutputPath("chromium");
-  m_chromium = std::make_unique<ChildProcess>(options);
-  if (!m_chromium->Started()) return "chromium did not start";
+  m_browser = std::make_unique<ChildProcess>(options);
+  if (!m_browser->Started()) return "chromium did not start";
   return {};
+}
+
+// Firefox with a profile of its own that sets the scale and the window's size; its window is
+// then moved to the top-left corner, where openbox would not put it by itself.
+std::string GameInBrowser::StartFirefox(const std::string& url) {
+  if (m_desktop != BrowserDesktop::kX11) return "Firefox runs on the X11 desktop only";
+  const std::filesystem::path profile = m_dir.Path() / "profile";
+  if (!WriteFirefoxProfile(profile, m_choice.scale, WindowWidth(), WindowHeight())) {
+    return "cannot write the Firefox profile";
+  }
+  ChildOptions options;
+  options.arguments = {"firefox-esr", "--no-remote",    "--new-instance",
+                       "--profile",   profile.string(), url};
+  options.environment = DisplayEnvironment();
+  options.environment.insert(options.environment.end(),
+                             {"HOME=" + (m_dir.Path() / "home").string(),
+                              "XDG_CONFIG_HOME=" + (m_dir.Path() / "config").string(),
+                              "XDG_CACHE_HOME=" + (m_dir.Path() / "cache").string(),
+                              "MOZ_CRASHREPORTER_DISABLE=1", "MOZ_ENABLE_WAYLAND=0"});
+  options.outputPath = OutputPath("firefox");
+  m_browser = std::make_unique<ChildProcess>(options);
+  if (!m_browser->Started()) return "firefox did not start";
+  return PlaceFirefoxWindow();
+}
+
+std::string GameInBrowser::PlaceFirefoxWindow() {
+  std::optional<XWindowId> window;
+  const bool shown = WaitFor(
+      [&] { return (window = FindWindowByTitle(*m_display, "Mozilla Firefox")).has_value(); },
+      kFirefoxWindowTimeout);
+  if (!shown) return "Firefox showed no window:\n" + LastLines(OutputPath("firefox"), 20);
+  MoveWindowTo(*m_display, *window, 0, 0);
+  const bool placed = WaitFor(
+      [&] {
+        const std::optional<Rect> frame = FrameRectOnScreen(*m_display, *window);
+        return frame && frame->left == 0 && frame->top == 0;
+      },
+      kStartTimeout);
+  return placed ? std::string() : "Firefox's window did not go to the top-left corner";
+}
+
+std::string GameInBrowser::ScaleArgument() const {
+  std::ostringstream text;
+  text << m_choice.scale;
+  return text.str();
 }
 
 std::string GameInBrowser::PageAddress(const std::string& query) const {
@@ -156,8 +221,9 @@ std::string GameInBrowser::PageAddress(const std::string& query) const {
 std::filesystem::path GameInBrowser::ResultsPath() const { return m_dir.Path() / "results.jsonl"; }
 
 std::string GameInBrowser::OutputTails() const {
-  std::string tails = "serve-game:\n" + LastLines(OutputPath("serve-game"), 10) + "chromium:\n" +
-                      LastLines(OutputPath("chromium"), 20);
+  const std::string browser = BrowserName(m_choice.browser);
+  std::string tails = "serve-game:\n" + LastLines(OutputPath("serve-game"), 10) + browser + ":\n" +
+                      LastLines(OutputPath(browser), 20);
   if (m_weston) tails += "weston:\n" + LastLines(OutputPath("weston"), 20);
   return tails;
 }

@@ -24,9 +24,24 @@ struct GameInBrowserPaths {
 // XWayland) where Chromium runs under X11 or natively on Wayland.
 enum class BrowserDesktop { kX11, kWaylandBrowserOnX11, kWaylandBrowserOnWayland };
 
-// Glimfield served and open in Chromium on a display of its own: Xvfb (1280 x 1024 x 24),
-// openbox as the window manager, scripts/serve-game on a free port, and Chromium with a fresh
-// profile in a 900 x 760 window at the top-left corner. On a Wayland desktop weston's headless
+enum class Browser { kChromium, kFirefox };
+
+// Which browser shows the page, and at which display scale: device pixels per CSS pixel, as
+// on a display whose desktop is set to 125 %, 150 % or 200 % (the page's zoom stays at 100 %).
+// Firefox runs on the X11 desktop only.
+struct BrowserChoice {
+  Browser browser = Browser::kChromium;
+  double scale = 1.0;
+};
+
+// "chromium" or "firefox", for messages and names of files.
+std::string BrowserName(Browser browser);
+
+// Glimfield served and open in a browser on a display of its own: Xvfb (1280 x 1024 x 24),
+// openbox as the window manager, scripts/serve-game on a free port, and Chromium (or Firefox)
+// with a fresh profile in a 900 x 760 window at the top-left corner. At a display scale above 1
+// the screen is 2000 x 1600 and the window 700 x 720 CSS pixels, which the scale enlarges: the
+// whole game and a window beside the browser still fit. On a Wayland desktop weston's headless
 // output of the same size and XWayland stand for Xvfb and openbox, and weston places the
 // browser's window itself. Everything is ended in reverse order
 // on destruction, whatever happened, and whatever the children left behind is reaped.
@@ -36,8 +51,13 @@ class GameInBrowser {
   static constexpr int kScreenHeight = 1024;
   static constexpr int kWindowWidth = 900;
   static constexpr int kWindowHeight = 760;
+  static constexpr int kScaledScreenWidth = 2000;
+  static constexpr int kScaledScreenHeight = 1600;
+  static constexpr int kScaledWindowWidth = 700;  // CSS pixels
+  static constexpr int kScaledWindowHeight = 720;
 
-  explicit GameInBrowser(GameInBrowserPaths paths, BrowserDesktop desktop = BrowserDesktop::kX11);
+  explicit GameInBrowser(GameInBrowserPaths paths, BrowserDesktop desktop = BrowserDesktop::kX11,
+                         BrowserChoice choice = {});
   ~GameInBrowser();
   GameInBrowser(const GameInBrowser&) = delete;
   GameInBrowser& operator=(const GameInBrowser&) = delete;
@@ -48,6 +68,11 @@ class GameInBrowser {
 
   // The connection to the display, for captures and input.
   const XDisplay& Display() const { return *m_display; }
+  // The screen's size in pixels, and the browser window's in CSS pixels.
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+  int WindowWidth() const;
+  int WindowHeight() const;
   int Port() const { return m_port; }
   // The file the server appends finished games to.
   std::filesystem::path ResultsPath() const;
@@ -63,11 +88,17 @@ class GameInBrowser {
   std::string StartWindowManager();
   std::string StartServer();
   std::string StartBrowser(const std::string& url);
+  std::string StartChromium(const std::string& url);
+  std::string StartFirefox(const std::string& url);
+  std::string PlaceFirefoxWindow();
+  bool Scaled() const { return m_choice.scale != 1.0; }
+  std::string ScaleArgument() const;
   std::string PageAddress(const std::string& query) const;
   std::filesystem::path OutputPath(const std::string& name) const;
 
   GameInBrowserPaths m_paths;
   BrowserDesktop m_desktop;
+  BrowserChoice m_choice;
   TempDir m_dir;
   // Outlives the children below and goes before the directory they write into.
   OrphanReaper m_reaper;
@@ -79,7 +110,7 @@ class GameInBrowser {
   std::unique_ptr<XDisplay> m_display;
   std::unique_ptr<ChildProcess> m_openbox;
   std::unique_ptr<ChildProcess> m_server;
-  std::unique_ptr<ChildProcess> m_chromium;
+  std::unique_ptr<ChildProcess> m_browser;
 };
 
 }  // namespace browser_test

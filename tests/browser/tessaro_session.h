@@ -19,6 +19,22 @@
 
 namespace browser_test {
 
+// Settings for the tests that let tessaro play: automatic play at its quickest, play going on
+// from game to game, hints only on request, no power-ups, and the window not kept above the
+// browser.
+inline constexpr const char* kAutoplaySettings =
+    "[OPTIONS]\n"
+    "AlwaysPlayAgain=1\n"
+    "PlaySpeed=200\n"
+    "AlwaysOnTop=0\n"
+    "AlwaysHint=0\n"
+    "bUseDualClick=1\n"
+    "WildBingosOnly=0\n"
+    "UseWildCard=0\n"
+    "PlayTime=0\n"
+    "[WINDOW]\n"
+    "EXPANDED=1\n";
+
 // How the program ended after the request to close its window.
 struct TessaroEnding {
   bool ended = false;  // by itself within the time allowed

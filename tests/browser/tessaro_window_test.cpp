@@ -44,21 +44,6 @@ using tessaro_window::StartButtonLook;
 constexpr std::uint32_t kSeed = 12;
 constexpr const char* kQuery = "?seed=12&level=quick";
 
-// Automatic play at its quickest, play going on from game to game, hints only on request, no
-// power-ups, and the window not kept above the browser.
-constexpr const char* kSettings =
-    "[OPTIONS]\n"
-    "AlwaysPlayAgain=1\n"
-    "PlaySpeed=200\n"
-    "AlwaysOnTop=0\n"
-    "AlwaysHint=0\n"
-    "bUseDualClick=1\n"
-    "WildBingosOnly=0\n"
-    "UseWildCard=0\n"
-    "PlayTime=0\n"
-    "[WINDOW]\n"
-    "EXPANDED=1\n";
-
 constexpr Point kBesideTheBrowser{950, 40};
 // The board frame inside the game area.
 constexpr Rect kFrameInArea{175, 118, 175 + 390, 118 + 380};
@@ -140,7 +125,7 @@ class TessaroWindowTest : public ::testing::Test {
 
   // Starts tessaro with the test's settings and puts its window beside the browser.
   void StartTessaro() {
-    m_tessaro = std::make_unique<TessaroSession>(Display(), TESSARO_PROGRAM, kSettings,
+    m_tessaro = std::make_unique<TessaroSession>(Display(), TESSARO_PROGRAM, kAutoplaySettings,
                                                  m_browser.DisplayEnvironment());
     ASSERT_EQ(m_tessaro->Start(kWindowTimeout), "");
     std::cout << "tessaro's window showed its skin " << m_tessaro->TimeToShow().count()
@@ -372,7 +357,7 @@ TEST_F(TessaroWindowTest, AutoplayCountsWhatTheServerLogsAndStopsWhenHeldMinimis
 // screen, which lies over the play field of the browser there: Tessaro moves beside the browser
 // before it reads or clicks anything, and then plays as usual.
 TEST_F(TessaroWindowTest, StartedOverTheFieldItMovesBesideTheGameAndPlays) {
-  std::string settings = kSettings;
+  std::string settings = kAutoplaySettings;
   settings.replace(settings.find("AlwaysOnTop=0"), 13, "AlwaysOnTop=1");
   m_tessaro = std::make_unique<TessaroSession>(Display(), TESSARO_PROGRAM, settings,
                                                m_browser.DisplayEnvironment());
