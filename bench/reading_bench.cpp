@@ -1,9 +1,9 @@
 // The cost of looking at the game on the simulated desktop: one full reading of a mid-game
 // board frame, one discovery step searching a quarter of a 1280 x 1024 window, and one
 // confirming step around the last anchor; each beside the capture and pixel reads it cannot
-// do without. Then the same on scaled displays: a reading at each scale beside the reading at
-// 1 : 1, the search of a whole window at every scale beside the capture of that window, and a
-// confirming step at the scale beside the one at 1 : 1.
+// do without. Then the same on scaled displays, on a frozen picture of the screen: a reading
+// at each scale beside one at 1 : 1, the search of a whole window at every scale beside the
+// capture of that window, and a confirming step at the scale beside one at 1 : 1.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/frozen_screen.h"
 #include "bench/lower_bound_reporter.h"
 #include "bench/mid_game.h"
 #include "screen/game_screen.h"
@@ -116,53 +117,85 @@ void LocateGameConfirmLowerBound(benchmark::State& state) {
   CaptureAndReadPart(state, game, {anchor.x - 25, anchor.y - 25, anchor.x + 26, anchor.y + 26});
 }
 
-// A screen of 1280 x 1024 points at the display scale, filled by the browser, the game in its
-// bottom-right part: the scaled search tries every position above and left of it first.
-MidGame& ScaledGame(int percent) {
-  static std::map<int, std::unique_ptr<MidGame>> games;
-  std::unique_ptr<MidGame>& game = games[percent];
-  if (!game) {
-    const Rect window{0, 0, 1280 * percent / 100, 1024 * percent / 100};
-    game = std::make_unique<MidGame>(
-        window, Point{window.right - 620 * percent / 100, window.bottom - 560 * percent / 100},
-        percent);
+// A mid-game on a screen of 1280 x 1024 points at the display scale, filled by the browser,
+// the game in its bottom-right part (the scaled search tries every position above and left of
+// it first), and a board that looks at a frozen picture of that screen: a look then costs
+// Tessaro's own work and the copy of the pixels it reads, not the simulated browser's painting.
+struct FrozenLook {
+  explicit FrozenLook(int percent)
+      : game(Window(percent),
+             {Window(percent).right - 620 * percent / 100,
+              Window(percent).bottom - 560 * percent / 100},
+             percent),
+        screen(game.desktop),
+        board(Platform{game.desktop, game.desktop, screen, game.desktop}) {
+    Relocate();
   }
-  return *game;
+
+  static Rect Window(int percent) { return {0, 0, 1280 * percent / 100, 1024 * percent / 100}; }
+
+  // Finds the game afresh, as the first look at a new window does.
+  void Relocate() {
+    constexpr int kMostSteps = 40;
+    ResetGameDiscovery();
+    for (int step = 0; step < kMostSteps && !(board.FindGame() && board.m_screen.LocateGame());
+         ++step) {
+      game.desktop.AdvanceClock(500);
+    }
+    board.GetFrameRect(frame);
+  }
+
+  MidGame game;
+  FrozenScreen screen;
+  CGlimfieldBoard board;
+  Rect frame;
+};
+
+FrozenLook& LookAt(int percent) {
+  static std::map<int, std::unique_ptr<FrozenLook>> looks;
+  std::unique_ptr<FrozenLook>& look = looks[percent];
+  if (!look) look = std::make_unique<FrozenLook>(percent);
+  return *look;
 }
 
-void ReadFrameAtScale(benchmark::State& state) {
-  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(game.board.ReadFrame(game.frame));
-  if (!game.board.m_inGame) state.SkipWithError("the play field was not read");
+void ReadFrameAtScale(benchmark::State& state, int percent) {
+  FrozenLook& look = LookAt(percent);
+  for (auto _ : state) benchmark::DoNotOptimize(look.board.ReadFrame(look.frame));
+  if (!look.board.m_inGame) state.SkipWithError("the play field was not read");
 }
 
-// The whole window searched at every candidate scale until the game's own is found.
-void LocateGameAtScales(benchmark::State& state) {
-  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
-  GameScreen& screen = game.board.m_screen;
-  Relocate(game);
+// The whole window searched at every candidate scale until the game's own is found, as the
+// step that ends a round at 1 : 1 does.
+void LocateGameAtScales(benchmark::State& state, int percent) {
+  FrozenLook& look = LookAt(percent);
+  look.Relocate();
+  GameScreen& screen = look.board.m_screen;
   for (auto _ : state) {
     s_scale = {};
     s_bAnchorFound = false;
     s_bScaledSearchDue = true;
-    s_nSearchRegion = 5;  // the next step ends a round at 1 : 1
+    s_nSearchRegion = 5;
     benchmark::DoNotOptimize(screen.LocateGame());
   }
   if (screen.Projection().scale.IsUnit()) state.SkipWithError("the scale was not found");
 }
 
-void LocateGameAtScalesLowerBound(benchmark::State& state) {
-  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
-  Rect window;
-  game.desktop.GetWindowRect(game.browser.Window(), window);
-  CaptureAndReadPart(state, game, {0, 0, window.Width() + 1, window.Height() + 1});
+// Capturing the whole window and reading each of its pixels once.
+void CaptureAndReadWindow(benchmark::State& state, int percent) {
+  FrozenLook& look = LookAt(percent);
+  const Rect window = FrozenLook::Window(percent);
+  for (auto _ : state) {
+    CExtBitmap bitmap;
+    int depth = 0;
+    bitmap.CaptureScreenRect(look.screen, {0, 0, window.right + 1, window.bottom + 1}, depth);
+    benchmark::DoNotOptimize(SumPixels(bitmap, {0, 0, window.right + 1, window.bottom + 1}));
+  }
 }
 
-void LocateGameConfirmAtScale(benchmark::State& state) {
-  MidGame& game = ScaledGame(static_cast<int>(state.range(0)));
-  GameScreen& screen = game.board.m_screen;
-  Relocate(game);
-  for (auto _ : state) benchmark::DoNotOptimize(screen.LocateGame());
+void LocateGameConfirmAtScale(benchmark::State& state, int percent) {
+  FrozenLook& look = LookAt(percent);
+  look.Relocate();
+  for (auto _ : state) benchmark::DoNotOptimize(look.board.m_screen.LocateGame());
   if (!s_bAnchorFound) state.SkipWithError("the anchor was not confirmed");
 }
 
@@ -182,29 +215,24 @@ BENCHMARK(LocateGameConfirmLowerBound)
 
 // Each scaled look is reported as a multiple of its partner: the same look at 1 : 1 for a
 // reading and a confirmation, the capture of the whole window for the search at every scale.
-constexpr int kScales[] = {125, 150, 175, 200};
 void RegisterScaledLooks() {
-  for (const int scale : kScales) {
-    const std::string at = "/" + std::to_string(scale);
-    benchmark::RegisterBenchmark(("ReadFrameAtScale" + at).c_str(), ReadFrameAtScale)
-        ->Arg(scale)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("ReadFrameAtScale" + at + kLowerBound).c_str(), ReadFrameMidGame)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("LocateGameAtScales" + at).c_str(), LocateGameAtScales)
-        ->Arg(scale)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("LocateGameAtScales" + at + kLowerBound).c_str(),
-                                 LocateGameAtScalesLowerBound)
-        ->Arg(scale)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("LocateGameConfirmAtScale" + at).c_str(),
-                                 LocateGameConfirmAtScale)
-        ->Arg(scale)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("LocateGameConfirmAtScale" + at + kLowerBound).c_str(),
-                                 LocateGameConfirm)
-        ->Unit(benchmark::kMicrosecond);
+  for (const int percent : {125, 150, 175, 200}) {
+    const std::string at = "/" + std::to_string(percent);
+    const auto microseconds = [](benchmark::internal::Benchmark* benchmark) {
+      benchmark->Unit(benchmark::kMicrosecond);
+    };
+    microseconds(
+        benchmark::RegisterBenchmark(("ReadFrameAtScale" + at).c_str(), ReadFrameAtScale, percent));
+    microseconds(benchmark::RegisterBenchmark(("ReadFrameAtScale" + at + kLowerBound).c_str(),
+                                              ReadFrameAtScale, 100));
+    microseconds(benchmark::RegisterBenchmark(("LocateGameAtScales" + at).c_str(),
+                                              LocateGameAtScales, percent));
+    microseconds(benchmark::RegisterBenchmark(("LocateGameAtScales" + at + kLowerBound).c_str(),
+                                              CaptureAndReadWindow, percent));
+    microseconds(benchmark::RegisterBenchmark(("LocateGameConfirmAtScale" + at).c_str(),
+                                              LocateGameConfirmAtScale, percent));
+    microseconds(benchmark::RegisterBenchmark(
+        ("LocateGameConfirmAtScale" + at + kLowerBound).c_str(), LocateGameConfirmAtScale, 100));
   }
 }
 
