@@ -523,5 +523,37 @@ TEST_P(X11WindowQueriesWithoutManagerTest, ForegroundIsTheWindowWithTheFocus) {
   EXPECT_EQ(Windows().EnumWindows().front(), a->Handle());
 }
 
+// The display's scale comes from the desktop's Xft.dpi resource, read anew at each question;
+// anything unusable there counts as unscaled.
+TEST_P(X11WindowQueriesTest, TheDotsPerInchAreTheDesktopsXftDpiResource) {
+  Display* display = Connection().Get();
+  const Atom resourceManager = XInternAtom(display, "RESOURCE_MANAGER", False);
+  const auto setResources = [&](const std::string& text) {
+    XChangeProperty(display, Connection().Root(), resourceManager, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()),
+                    static_cast<int>(text.size()));
+    XSync(display, False);
+  };
+  const auto window = Managed({.rect = {10, 30, 110, 130}});
+  const struct {
+    const char* resources;
+    int dpi;
+  } cases[] = {
+      {"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 144},
+      {"Xft.dpi: 120.4", 120},
+      {"Xft.dpi:\tlarge\n", 96},
+      {"Xft.dpi:\t9600\n", 96},
+      {"*background:\tgrey\n", 96},
+      {"", 96},
+  };
+  for (const auto& c : cases) {
+    setResources(c.resources);
+    EXPECT_EQ(Windows().GetDpiForWindow(window->Handle()), c.dpi) << c.resources;
+  }
+  XDeleteProperty(display, Connection().Root(), resourceManager);
+  XSync(display, False);
+  EXPECT_EQ(Windows().GetDpiForWindow(window->Handle()), 96);
+}
+
 }  // namespace
 }  // namespace x11_test
