@@ -42,20 +42,6 @@ constexpr milliseconds kBrowserShowTime{5000};
 constexpr milliseconds kTwoGamesTimeout{60000};
 constexpr milliseconds kMatchTimeout{8000};
 
-// Automatic play at its quickest, play going on from game to game, no power-ups.
-constexpr const char* kSettings =
-    "[OPTIONS]\n"
-    "AlwaysPlayAgain=1\n"
-    "PlaySpeed=200\n"
-    "AlwaysOnTop=0\n"
-    "AlwaysHint=0\n"
-    "bUseDualClick=1\n"
-    "WildBingosOnly=0\n"
-    "UseWildCard=0\n"
-    "PlayTime=0\n"
-    "[WINDOW]\n"
-    "EXPANDED=1\n";
-
 // Where a button of the collapsed window lies, as Press takes it.
 Point Collapsed(Point button) { return {button.x, button.y - tessaro_window::kCollapseHeight}; }
 
@@ -100,7 +86,7 @@ TEST(WaylandSessionTest, TessaroPlaysQuickGamesInChromiumUnderX11AndShowsWhatThe
   const XDisplay& display = browser.Display();
   const std::optional<Point> area = WaitForGameArea(display, kPageTimeout);
   ASSERT_TRUE(area.has_value()) << browser.OutputTails();
-  TessaroSession tessaro(display, TESSARO_PROGRAM, kSettings, browser.DisplayEnvironment());
+  TessaroSession tessaro(display, TESSARO_PROGRAM, kAutoplaySettings, browser.DisplayEnvironment());
   ASSERT_EQ(tessaro.Start(kWindowTimeout), "");
 
   tessaro.Press(tessaro_window::kCollapse);
@@ -157,7 +143,7 @@ TEST(WaylandSessionTest,
 
   // Qt is offered Wayland (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland); the window must show on
   // the X display all the same.
-  TessaroSession tessaro(browser.Display(), TESSARO_PROGRAM, kSettings,
+  TessaroSession tessaro(browser.Display(), TESSARO_PROGRAM, kAutoplaySettings,
                          browser.DisplayEnvironment());
   EXPECT_EQ(tessaro.Start(kWindowTimeout), "");
 
