@@ -8,7 +8,7 @@
 #include "extras/support_requests.h"
 #include "settings/program_paths.h"
 
-SupportServices::SupportServices(const WindowQueries& windows, UrlOpener opener)
+SupportServices::SupportServices(const WindowQueries& windows, PageOpener opener)
     : m_windows(windows), m_opener(std::move(opener)) {}
 
 void SupportServices::BugReport(std::string_view context, WindowHandle window) const {
@@ -25,7 +25,7 @@ void SupportServices::HelpFile() const {
     return;
   }
   // The program's own file, not an address from the settings: opened as a local document.
-  m_opener(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+  if (m_opener.openDocument) m_opener.openDocument(manual);
 }
 
 void SupportServices::RequestAFeature() const { Open(maker_site::kRequestFeaturePage); }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "extras/open_in_browser.h"
+#include "extras/page_opener.h"
 #include "platform/window_queries.h"
 
 // The support services the Help and Options menus call: the maker's forum and feature-request
@@ -11,7 +11,7 @@
 class SupportServices {
  public:
   // windows: where the titles of the windows a bug report names are read.
-  explicit SupportServices(const WindowQueries& windows, UrlOpener opener = OpenWithDesktop);
+  SupportServices(const WindowQueries& windows, PageOpener opener);
 
   // The bug page, told what the user was doing (context, e.g. "hlpmenu") and, when window is
   // not kNoWindow, the title of the game's window.
@@ -28,5 +28,5 @@ class SupportServices {
   void Open(std::string_view address) const;
 
   const WindowQueries& m_windows;
-  UrlOpener m_opener;
+  PageOpener m_opener;
 };

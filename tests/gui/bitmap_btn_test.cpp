@@ -9,9 +9,9 @@
 #include <array>
 #include <functional>
 
-#include "app/bitmap_btn.h"
+#include "qt/bitmap_btn.h"
 #include "app/button_pictures.h"
-#include "app/skin_dialog.h"
+#include "qt/skin_dialog.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/shot_saver.h"
 

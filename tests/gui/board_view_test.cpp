@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/board_view.h"
-#include "app/qt_pictures.h"
+#include "qt/board_view.h"
+#include "qt/qt_pictures.h"
 #include "model/bitmap_view_painter.h"
 #include "model/glimfield_board.h"
 #include "platform/sim/sim_desktop.h"

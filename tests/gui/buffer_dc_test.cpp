@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <functional>
 
-#include "app/buffer_dc.h"
+#include "qt/buffer_dc.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {

@@ -9,11 +9,12 @@
 
 #include "app/button_pictures.h"
 #include "app/control_ids.h"
-#include "app/glimfield_dlg.h"
-#include "app/main_menu.h"
 #include "app/main_window_layout.h"
 #include "app/window_timers.h"
 #include "platform/sim/sim_desktop.h"
+#include "qt/glimfield_dlg.h"
+#include "qt/main_menu.h"
+#include "qt/qt_geometry.h"
 #include "screen/visibility_check.h"
 #include "settings/portable_profile_file.h"
 #include "tests/gui/gui_test_support.h"
@@ -134,7 +135,7 @@ TEST_F(GlimfieldDlgTest, StartsCollapsedWhenTheSettingsSaySo) {
   EXPECT_EQ(window->size(), QSize(227, window->ClientTop() + 328 - kCollapseHeight));
   for (const ButtonPlace& place : kMainButtonPlaces) {
     EXPECT_EQ(window->Button(place.id)->geometry(),
-              Client({place.at - QPoint(0, kCollapseHeight), kMainButtonSize}));
+              Client({ToQPoint(place.at) - QPoint(0, kCollapseHeight), ToQSize(kMainButtonSize)}));
   }
   EXPECT_EQ(window->TickerPlaceholder().geometry(), Client({142, 85, 83, 14}));
   EXPECT_EQ(window->CollapseButton().text(), QStringLiteral("Expand"));

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <span>
 
-#include "app/qt_view_painter.h"
+#include "qt/qt_view_painter.h"
 #include "platform/types.h"
 #include "screen/colour.h"
 #include "screen/ext_bitmap.h"

@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "app/control_ids.h"
-#include "app/dialog_units.h"
-#include "app/glimfield_dlg.h"
-#include "app/main_menu.h"
-#include "app/program_extensions.h"
-#include "extras/about_dlg.h"
 #include "extras/maker_site.h"
-#include "extras/rooms_menu.h"
 #include "platform/sim/sim_desktop.h"
+#include "qt/about_dlg.h"
+#include "qt/dialog_units.h"
+#include "qt/glimfield_dlg.h"
+#include "qt/main_menu.h"
+#include "qt/program_extensions.h"
+#include "qt/rooms_menu.h"
 #include "settings/portable_profile_file.h"
 
 namespace {
@@ -129,7 +129,8 @@ TEST(RoomsMenuTest, EachEntrySendsItsCommandId) {
 // The About box with the pages its links would open recorded instead of opened.
 class AboutBoxTest : public ::testing::Test {
  protected:
-  AboutBoxTest() : about([this](const QUrl& url) { opened.push_back(url.toString()); }) {
+  AboutBoxTest()
+      : about(QtPageOpener([this](const QUrl& url) { opened.push_back(url.toString()); })) {
     about.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/button_pictures.h"
-#include "app/skin_dialog.h"
+#include "qt/skin_dialog.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "extras/status_bar_ticker.h"
-#include "extras/ticker_band.h"
+#include "qt/status_bar_ticker.h"
+#include "qt/ticker_band.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/shot_saver.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/glimfield_dlg.h"
-#include "app/program_extensions.h"
-#include "extras/status_bar_ticker.h"
+#include "qt/glimfield_dlg.h"
+#include "qt/program_extensions.h"
+#include "qt/status_bar_ticker.h"
 #include "platform/sim/sim_desktop.h"
 #include "settings/portable_profile_file.h"
 #include "tests/gui/gui_test_support.h"

@@ -115,7 +115,7 @@ TEST(Package, HoldsTheProgramItsDataAndItsLicence) {
        "ELF"},
       {"usr/share/tessaro/Lumotek.wav", "RIFF"},
       {"usr/share/doc/tessaro/tessaro.html", ReadFile(kSourceDir / "docs/manual/tessaro.html")},
-      {"usr/share/applications/tessaro.desktop", ReadFile(kSourceDir / "app/tessaro.desktop")},
+      {"usr/share/applications/tessaro.desktop", ReadFile(kSourceDir / "qt/tessaro.desktop")},
       {"usr/share/icons/hicolor/16x16/apps/tessaro.png", png},
       {"usr/share/icons/hicolor/48x48/apps/tessaro.png", png},
       {"usr/share/icons/hicolor/256x256/apps/tessaro.png", png},

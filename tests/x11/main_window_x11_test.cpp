@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/control_ids.h"
-#include "app/glimfield_dlg.h"
+#include "qt/glimfield_dlg.h"
 #include "screen/visibility_check.h"
 #include "settings/portable_profile_file.h"
 #include "tests/browser/temp_dir.h"

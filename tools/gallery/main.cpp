@@ -11,13 +11,14 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/fonts.h"
-#include "app/glimfield_dlg.h"
 #include "app/main_window_layout.h"
-#include "extras/system_tray.h"
 #include "model/glimfield_board.h"
 #include "platform/sim/sim_desktop.h"
-#include "settings/options_dialog.h"
+#include "qt/fonts.h"
+#include "qt/glimfield_dlg.h"
+#include "qt/options_dialog.h"
+#include "qt/qt_geometry.h"
+#include "qt/system_tray.h"
 #include "settings/portable_profile_file.h"
 #include "tools/gallery/board_scenes.h"
 
@@ -67,7 +68,7 @@ void WriteBoardScenes(Gallery& gallery) {
     CGlimfieldBoard board{desktop.GetPlatform()};
     scene.setUp(board);
     BoardView view(board);
-    view.resize(kBoardViewArea.size());
+    view.resize(kBoardViewArea.Width(), kBoardViewArea.Height());
     gallery.Write(view, QStringLiteral("board-%1").arg(QLatin1String(scene.name)));
   }
 }

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/fonts.h"
-#include "app/qt_pictures.h"
-#include "app/qt_view_painter.h"
+#include "qt/fonts.h"
+#include "qt/qt_pictures.h"
+#include "qt/qt_view_painter.h"
 #include "platform/sim/sim_desktop.h"
 #include "tools/tessaro_window/window_layout.h"
 
