@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/lower_bound_reporter.h"
+#include "platform/sim/sim_desktop.h"
 #include "qt/fonts.h"
 #include "qt/qt_pictures.h"
 #include "qt/qt_view_painter.h"
-#include "bench/lower_bound_reporter.h"
-#include "platform/sim/sim_desktop.h"
 #include "tools/gallery/board_scenes.h"
 
 namespace {

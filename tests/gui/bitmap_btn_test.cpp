@@ -9,8 +9,8 @@
 #include <array>
 #include <functional>
 
-#include "qt/bitmap_btn.h"
 #include "app/button_pictures.h"
+#include "qt/bitmap_btn.h"
 #include "qt/skin_dialog.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/shot_saver.h"

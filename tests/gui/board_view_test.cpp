@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "qt/board_view.h"
-#include "qt/qt_pictures.h"
 #include "model/bitmap_view_painter.h"
 #include "model/glimfield_board.h"
 #include "platform/sim/sim_desktop.h"
+#include "qt/board_view.h"
+#include "qt/qt_pictures.h"
 #include "tests/gui/gui_test_support.h"
 #include "tools/gallery/board_scenes.h"
 

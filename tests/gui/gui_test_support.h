@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <span>
 
-#include "qt/qt_view_painter.h"
 #include "platform/types.h"
+#include "qt/qt_view_painter.h"
 #include "screen/colour.h"
 #include "screen/ext_bitmap.h"
 

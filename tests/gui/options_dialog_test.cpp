@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "app/control_ids.h"
-#include "qt/glimfield_dlg.h"
 #include "platform/sim/sim_desktop.h"
-#include "settings/options_controls.h"
+#include "qt/glimfield_dlg.h"
 #include "qt/options_dialog.h"
+#include "settings/options_controls.h"
 #include "settings/portable_profile_file.h"
 #include "settings/program_paths.h"
 

@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "model/bitmap_view_painter.h"
 #include "qt/fonts.h"
 #include "qt/qt_pictures.h"
 #include "qt/qt_view_painter.h"
-#include "model/bitmap_view_painter.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace {

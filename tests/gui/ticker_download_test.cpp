@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/sim/sim_desktop.h"
 #include "qt/glimfield_dlg.h"
 #include "qt/program_extensions.h"
 #include "qt/status_bar_ticker.h"
-#include "platform/sim/sim_desktop.h"
 #include "settings/portable_profile_file.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/shot_saver.h"

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/sim/sim_desktop.h"
 #include "qt/fonts.h"
 #include "qt/qt_pictures.h"
 #include "qt/qt_view_painter.h"
-#include "platform/sim/sim_desktop.h"
 #include "tools/tessaro_window/window_layout.h"
 
 namespace tessaro_window {
