@@ -31,23 +31,6 @@ HICON LoadProgramIcon(int size) {
   return icon != nullptr ? icon : ::LoadIconW(nullptr, IDI_APPLICATION);
 }
 
-// How much taller than the skin a window on a finer screen gets, by the screen's resolution
-// (the mean of its horizontal and vertical dots per inch); 0 at 96 or less, where the window
-// keeps its size.
-double HeightFactorForDpi(int dpi) {
-  if (dpi <= 96) return 0.0;
-  if (dpi <= 120) return 1.18;
-  if (dpi <= 144) return 1.21;
-  return 1.39;
-}
-
-int ScreenDpi() {
-  const HDC screen = ::GetDC(nullptr);
-  const int dpi = (::GetDeviceCaps(screen, LOGPIXELSX) + ::GetDeviceCaps(screen, LOGPIXELSY)) / 2;
-  ::ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
 RECT WindowRect(HWND window) {
   RECT rect{};
   ::GetWindowRect(window, &rect);
@@ -127,24 +110,18 @@ void CGlimfieldDlg::SetIcons() {
 }
 
 // The template's dialog units give a client area that depends on the dialog font; the skin
-// fixes it at 227 x 328 pixels. On a finer screen the window's frame and menu bar grow, so the
-// window grows by the high-DPI rule's factors instead.
+// fixes it at 227 x 328 pixels, whatever the screen's resolution. The frame and the menu bar
+// around it grow on a finer screen, so the window is sized by what it measures; a second pass
+// corrects a menu bar that the first size wrapped onto more lines.
 void CGlimfieldDlg::SizeWindow() {
-  const double factor = HeightFactorForDpi(ScreenDpi());
-  int width = 0;
-  int height = 0;
-  if (factor > 0.0) {
-    const Size skin = SkinSize();
-    width = static_cast<int>(skin.width * 1.03);
-    height = static_cast<int>(skin.height * factor);
-  } else {
-    RECT frame{0, 0, kMainClientSize.width, kMainClientSize.height};
-    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(m_hWnd, GWL_STYLE)), TRUE,
-                         static_cast<DWORD>(::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE)));
-    width = frame.right - frame.left;
-    height = frame.bottom - frame.top;
+  for (int pass = 0; pass < 2; ++pass) {
+    const RECT window = WindowRect(m_hWnd);
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    const int width = window.right - window.left + kMainClientSize.width - client.right;
+    const int height = window.bottom - window.top + kMainClientSize.height - client.bottom;
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
   }
-  ::SetWindowPos(m_hWnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CGlimfieldDlg::PlaceAtWorkAreaCorner() {

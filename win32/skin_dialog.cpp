@@ -19,10 +19,7 @@ RECT ToRECT(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bo
 
 CSkinDialog::CSkinDialog(int templateId, int skinId) : m_templateId(templateId) {
   CExtBitmap skin;
-  if (skin.LoadFromResource(skinId)) {
-    m_skinSize = skin.GetSize();
-    m_skin = MakeGdiBitmap(skin);
-  }
+  if (skin.LoadFromResource(skinId)) m_skin = MakeGdiBitmap(skin);
 }
 
 INT_PTR CSkinDialog::DoModal(HWND parent) {

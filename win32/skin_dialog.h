@@ -48,8 +48,6 @@ class CSkinDialog {
   int CollapseOffset() const { return m_nCollapseOffset; }
   // The client rectangle at the last resize with a height.
   const Rect& ClientRect() const { return m_rcClient; }
-  // The skin picture's size; empty when it could not be loaded.
-  Size SkinSize() const { return m_skinSize; }
 
   CBitmapBtn& StartButton() { return m_btnStart; }
   CBitmapBtn& PlayHintButton() { return m_btnPlayHint; }
@@ -87,6 +85,5 @@ class CSkinDialog {
 
   int m_templateId;
   UniqueBitmap m_skin;
-  Size m_skinSize;
   UniqueFont m_pTextFont;
 };

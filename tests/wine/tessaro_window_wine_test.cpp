@@ -229,6 +229,51 @@ TEST_F(TessaroWindowWineTest, LaysOutItsControlsExpandedAndCollapsedAndPaintsThe
   EXPECT_TRUE(WaitUntil([&] { return ReadLayout(tessaro) == ExpectedLayout(true); }, 5000));
 }
 
+// The screen's resolution as the desktop's settings give it to programs started afterwards; the
+// former value comes back at the end.
+class ScreenDpiSetting {
+ public:
+  explicit ScreenDpiSetting(DWORD dpi) {
+    DWORD size = sizeof(m_former);
+    m_hadOne = ::RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr, &m_former,
+                              &size) == ERROR_SUCCESS;
+    Set(dpi);
+  }
+  ~ScreenDpiSetting() {
+    if (m_hadOne) {
+      Set(m_former);
+    } else {
+      ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+  }
+  ScreenDpiSetting(const ScreenDpiSetting&) = delete;
+  ScreenDpiSetting& operator=(const ScreenDpiSetting&) = delete;
+
+ private:
+  static constexpr const wchar_t* kKey = L"Control Panel\\Desktop";
+  static constexpr const wchar_t* kValue = L"LogPixels";
+
+  static void Set(DWORD dpi) {
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &dpi, sizeof(dpi));
+  }
+
+  DWORD m_former = 96;
+  bool m_hadOne = false;
+};
+
+// Whatever the screen's resolution, the client area is the skin's 227 x 328 pixels: the frame
+// and the menu bar grow around it (the menu bar onto a second line at 192 dots per inch).
+TEST_F(TessaroWindowWineTest, KeepsTheSkinsSizeOnFinerScreens) {
+  for (const DWORD dpi : {96, 120, 144, 192}) {
+    const ScreenDpiSetting setting(dpi);
+    const TessaroProgram tessaro(m_folder.Path(), kAutoplaySettings);
+    ASSERT_NE(tessaro.Window(), nullptr) << tessaro.Process().Output();
+    EXPECT_EQ(ClientSize(tessaro.Window()), kMainClientSize) << dpi << " dpi";
+    ::PostMessageW(tessaro.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(tessaro.Process().WaitForExit(kStopTime), 0u);
+  }
+}
+
 TEST_F(TessaroWindowWineTest, PlaysTwoQuickGamesFromTheAutoplayPictureAndEndsOnEscape) {
   const GameWindowProcess game(m_folder.Path(), kQuickGame);
   ASSERT_TRUE(game.Ready()) << game.Output();
