@@ -17,7 +17,7 @@ constexpr wchar_t kLegalWarning[] =
     L"whole or in part, without the permission of its makers is prohibited.";
 constexpr wchar_t kTrademarkNotice[] =
     L"Glimfield and the names of the game sites that Tessaro works with are trademarks of "
-    L"their respective owners. Tessaro is an independent program: it is not made, endorsed or "
+    L"their owners. Tessaro is an independent program: it is not made, endorsed or "
     L"supported by the owners of those games or sites, and their names are used here only to "
     L"say which games it helps with.";
 
