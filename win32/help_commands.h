@@ -12,7 +12,8 @@
 #include "win32/open_in_browser.h"
 
 // The Help menu's commands and the Options menu's feature request, put into the main window's
-// command table: its WM_COMMAND runs them by id.
+// command table: its WM_COMMAND runs them by id (commands.Run(LOWORD(wParam))), and its system
+// command 16 may run kAboutCommand. What the sources refer to must outlive the commands.
 struct HelpCommandSources {
   // The window the About box is modal to.
   HWND aboutOwner = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,9 @@ TEST_F(SystemTrayTest, WinesTrayShowsTheIconOnceWhileItIsIn) {
 struct TooltipCase {
   std::wstring given;
   std::wstring kept;
+  friend std::ostream& operator<<(std::ostream& out, const TooltipCase& tip) {
+    return out << tip.given.size() << " characters";
+  }
 };
 
 class TooltipTest : public SystemTrayTest, public ::testing::WithParamInterface<TooltipCase> {};
@@ -205,6 +209,9 @@ TEST_F(SystemTrayTest, AnotherWindowMayReceiveTheShellsMessages) {
 struct ClickCase {
   UINT message;  // the mouse or selection message the shell reports
   std::vector<int> commands;
+  friend std::ostream& operator<<(std::ostream& out, const ClickCase& click) {
+    return out << "message 0x" << std::hex << click.message << std::dec;
+  }
 };
 
 class TrayClickTest : public SystemTrayTest, public ::testing::WithParamInterface<ClickCase> {};
@@ -237,6 +244,9 @@ struct DefaultCase {
   UINT item;
   bool byPosition;
   std::vector<int> commands;
+  friend std::ostream& operator<<(std::ostream& out, const DefaultCase& item) {
+    return out << (item.byPosition ? "position " : "command ") << item.item;
+  }
 };
 
 class DefaultItemTest : public SystemTrayTest, public ::testing::WithParamInterface<DefaultCase> {};
@@ -268,6 +278,9 @@ struct MenuCase {
   UINT message;
   WPARAM key;
   std::vector<int> commands;
+  friend std::ostream& operator<<(std::ostream& out, const MenuCase& press) {
+    return out << (press.message == WM_CHAR ? "character " : "key ") << press.key;
+  }
 };
 
 class TrayMenuTest : public SystemTrayTest, public ::testing::WithParamInterface<MenuCase> {};
