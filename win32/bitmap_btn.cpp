@@ -4,6 +4,7 @@
 
 #include "app/button_face.h"
 #include "win32/gdi_pictures.h"
+#include "win32/gdi_scopes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "app/button_pictures.h"
-#include "win32/gdi_objects.h"
+#include "win32/owned_handles.h"
 
 // A push button drawn as one of four pictures: normal, hover, pressed and disabled. The button
 // draws itself (owner-drawn): its parent hands WM_DRAWITEM on to DrawItem. The hover picture
@@ -39,10 +39,10 @@ class CBitmapBtn {
   HWND m_button = nullptr;
   bool m_bHover = false;
   ButtonPictureSet m_pictures;
-  UniqueBitmap m_bmpNormal;
-  UniqueBitmap m_bmpHover;
-  UniqueBitmap m_bmpPressed;
-  UniqueBitmap m_bmpDisabled;
+  OwnedBitmap m_bmpNormal;
+  OwnedBitmap m_bmpHover;
+  OwnedBitmap m_bmpPressed;
+  OwnedBitmap m_bmpDisabled;
   // The system's hand, shared and never destroyed.
   HCURSOR m_hHandCursor = nullptr;
 };

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "model/bitmap_view_painter.h"
-#include "win32/gdi_objects.h"
 #include "win32/gdi_pictures.h"
+#include "win32/gdi_scopes.h"
 
 namespace {
 

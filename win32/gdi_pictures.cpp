@@ -27,17 +27,17 @@ std::size_t StoredBytes(const CExtBitmap& picture) {
 
 }  // namespace
 
-UniqueBitmap MakeGdiBitmap(const CExtBitmap& picture) {
+OwnedBitmap MakeGdiBitmap(const CExtBitmap& picture) {
   if (!picture.HasBits()) return nullptr;
   const BITMAPINFO info = BottomUpInfo(picture.GetSize());
   void* bits = nullptr;
-  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  OwnedBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (bitmap == nullptr || bits == nullptr) return nullptr;
   std::memcpy(bits, FirstStoredByte(picture), StoredBytes(picture));
   return bitmap;
 }
 
-UniqueBitmap LoadPictureBitmap(int id) {
+OwnedBitmap LoadPictureBitmap(int id) {
   CExtBitmap picture;
   if (!picture.LoadFromResource(id)) return nullptr;
   return MakeGdiBitmap(picture);

@@ -10,6 +10,7 @@
 #include "res/string_table.h"
 #include "screen/visibility_check.h"
 #include "settings/start_expanded.h"
+#include "win32/gdi_scopes.h"
 #include "win32/resource.h"
 
 namespace {
@@ -87,7 +88,7 @@ void CGlimfieldDlg::OnInitDialog() {
   PlacePlaceholder();
   if (!ReadStartsExpanded(m_config)) OnCollapseExpand();
 
-  if (m_extensions.buildRoomsMenu) m_extensions.buildRoomsMenu(::GetSubMenu(::GetMenu(m_hWnd), 1));
+  if (m_extensions.installMenuCommands) m_extensions.installMenuCommands(m_hWnd);
   if (m_extensions.createTrayIcon) m_extensions.createTrayIcon();
 
   m_logic.ApplyOptions(true);
@@ -243,7 +244,7 @@ bool CGlimfieldDlg::OnCommand(int id) {
 // is the system's.
 bool CGlimfieldDlg::OnSysCommand(WPARAM command) {
   if ((command & 0xFFF0) == kAboutSystemCommand) {
-    if (m_extensions.showAbout) m_extensions.showAbout(m_hWnd);
+    m_commands.Run(kAboutCommand);
     return true;
   }
   if ((command & 0xFFF0) == SC_MINIMIZE && m_options.MinimizeToTray != 0) {

@@ -31,8 +31,9 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
   // The parts later features hang into the initialisation; each is optional and is set before
   // DoModal.
   struct Extensions {
-    // Fills the Rooms menu (it holds one placeholder entry until then).
-    std::function<void(HMENU rooms)> buildRoomsMenu;
+    // Fills the Rooms menu of the window's menu bar (it holds one placeholder entry until then)
+    // and gives the Help and Rooms menus' commands their handlers, once the window exists.
+    std::function<void(HWND window)> installMenuCommands;
     // Makes the tray icon, not yet shown; then shows it in the tray (true when it is there) and
     // takes it out.
     std::function<void()> createTrayIcon;
@@ -43,8 +44,6 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
     std::function<void(HWND window, int placeholderId, const std::vector<std::string>& categories)>
         configureTicker;
     std::function<void()> startTicker;
-    // The About box, owned by the window (the system menu's About item).
-    std::function<void(HWND owner)> showAbout;
     // The Program Options dialog on a copy of the options: the edited record after OK, nothing
     // after Cancel.
     std::function<std::optional<ProgramOptions>(HWND owner, const ProgramOptions& options)>

@@ -1,5 +1,55 @@
 #include "win32/program_extensions.h"
 
-#include "win32/main_window.h"
+#include <memory>
 
-void InstallProgramExtensions(CGlimfieldDlg&) {}
+#include "app/control_ids.h"
+#include "platform/win32/win32_text.h"
+#include "res/string_table.h"
+#include "win32/help_commands.h"
+#include "win32/main_window.h"
+#include "win32/resource.h"
+#include "win32/system_tray.h"
+
+namespace {
+
+// The message the tray's icon sends to its window.
+constexpr UINT kTrayCallbackMessage = 1034;
+
+// The Rooms menu from the settings, and the Help menu's pages and About box.
+void InstallMenus(CGlimfieldDlg& window) {
+  window.GetExtensions().installMenuCommands = [&window](HWND handle) {
+    InstallRoomCommands(window.Commands(), ::GetMenu(handle), window.Config());
+    InstallHelpCommands(window.Commands(), {.aboutOwner = handle,
+                                            .windows = window.GetPlatform().windows,
+                                            .lastGameWindow = [&window] {
+                                              return window.GetBoard().m_lastGameWnd.load();
+                                            }});
+  };
+}
+
+// The tray icon belongs to the window's extensions and goes with the window; its menu's
+// commands (Restore, Options, Exit) reach the window as the menu bar's do.
+void InstallTray(CGlimfieldDlg& window) {
+  const auto tray = std::make_shared<CSystemTray>([&window](int command) {
+    ::SendMessageW(window.Handle(), WM_COMMAND, static_cast<WPARAM>(command), 0);
+  });
+  CGlimfieldDlg::Extensions& extensions = window.GetExtensions();
+  extensions.createTrayIcon = [tray, &window] {
+    tray->Create(nullptr, kTrayCallbackMessage, WideFromUtf8(LoadResourceString(IDS_TRAY_TIP)),
+                 window.Icon(), IDR_TRAY_MENU);
+    // A double click restores the window; the icon waits out of the tray until the options
+    // call it.
+    tray->SetDefaultCommand(kRestoreCommand, false);
+    tray->SetTargetWindow(window.Handle());
+    tray->TakeFromTray();
+  };
+  extensions.addToTray = [tray] { return tray->AddToTray(); };
+  extensions.takeFromTray = [tray] { tray->TakeFromTray(); };
+}
+
+}  // namespace
+
+void InstallProgramExtensions(CGlimfieldDlg& window) {
+  InstallMenus(window);
+  InstallTray(window);
+}

@@ -18,6 +18,12 @@
 #define IDI_BROWSE 137
 #define IDI_TEST_SOUND 138
 
+// The About box's controls: the two link areas and the two paragraphs under them.
+#define IDC_TRADEMARK_NOTICE 999
+#define IDC_LEGAL_WARNING 1037
+#define IDC_WEBSITE_LINK 1039
+#define IDC_CONTACT_LINK 1040
+
 // The main window's controls.
 #define IDC_BOARD_VIEW 1000
 #define IDC_START_STOP 1004
@@ -36,3 +42,6 @@
 #define ID_APP_ABOUT 57664
 #define ID_APP_EXIT 57665
 #define ID_RESTORE 61728
+
+// Strings: the tray icon's tooltip.
+#define IDS_TRAY_TOOLTIP 107

@@ -6,6 +6,7 @@
 #include "platform/win32/win32_text.h"
 #include "screen/ext_bitmap.h"
 #include "win32/gdi_pictures.h"
+#include "win32/gdi_scopes.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void CSkinDialog::PaintSkin(HDC dc) {
   const int width = client.right;
   const int height = client.bottom;
   if (width <= 0 || height <= 0) return;
-  const UniqueBitmap buffer(::CreateCompatibleBitmap(dc, width, height));
+  const OwnedBitmap buffer(::CreateCompatibleBitmap(dc, width, height));
   const MemoryDc target(dc, buffer.get());
   if (m_skin != nullptr) {
     const MemoryDc skin(dc, m_skin.get());

@@ -10,7 +10,7 @@
 #include "platform/types.h"
 #include "screen/colour.h"
 #include "win32/bitmap_btn.h"
-#include "win32/gdi_objects.h"
+#include "win32/owned_handles.h"
 
 // The colour of the skin's two text lines: a dark brown.
 inline constexpr PackedColour kSkinTextColour = 0x3394A;
@@ -84,6 +84,6 @@ class CSkinDialog {
   void LayOutClient();
 
   int m_templateId;
-  UniqueBitmap m_skin;
-  UniqueFont m_pTextFont;
+  OwnedBitmap m_skin;
+  OwnedFont m_pTextFont;
 };

@@ -17,6 +17,7 @@
 #include "platform/win32/win32_platform.h"
 #include "screen/ext_bitmap.h"
 #include "tests/wine/game_window_process.h"
+#include "tests/wine/win32_shell_test_support.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ constexpr const char* kAutoplaySettings =
     "PlaySoundStartup2=0\n"
     "[WINDOW]\n"
     "EXPANDED=1\n";
+
+// The window hides in the tray when it is minimised.
+constexpr const char* kTraySettings =
+    "[OPTIONS]\n"
+    "MinimizeToTray=1\n"
+    "PlaySoundStartup2=0\n";
 
 // A quick level whose first two games Tessaro wins.
 const std::vector<std::string> kQuickGame = {"--level", "quick", "--seed", "12"};
@@ -272,6 +279,37 @@ TEST_F(TessaroWindowWineTest, KeepsTheSkinsSizeOnFinerScreens) {
     ::PostMessageW(tessaro.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(tessaro.Process().WaitForExit(kStopTime), 0u);
   }
+}
+
+// Minimised with MinimizeToTray, the window hides and its icon waits in Wine's tray; a double
+// click there brings it back, and the tray menu's Exit ends the program while it is hidden.
+TEST_F(TessaroWindowWineTest, HidesInTheTrayComesBackAndExitsFromThere) {
+  const TessaroProgram tessaro(m_folder.Path(), kTraySettings);
+  ASSERT_NE(tessaro.Window(), nullptr) << tessaro.Process().Output();
+  ASSERT_TRUE(WaitUntil([] { return WineTrayIcons().size() == 1; }, 5000));
+  const HWND icon = WineTrayIcons().front();
+  const auto minimise = [&] {
+    ::PostMessageW(tessaro.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    return WaitUntil([&] { return !::IsWindowVisible(tessaro.Window()); }, 5000);
+  };
+
+  ASSERT_TRUE(minimise());
+  ::PostMessageW(icon, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(8, 8));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return ::IsWindowVisible(tessaro.Window()) && !::IsIconic(tessaro.Window()); }, 5000));
+  EXPECT_EQ(WineTrayIcons().size(), 1u) << "the options keep the icon in the tray";
+
+  ASSERT_TRUE(minimise());
+  ::PostMessageW(icon, WM_RBUTTONUP, 0, MAKELPARAM(8, 8));
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return (menu = ::FindWindowW(L"#32768", nullptr)) != nullptr && ::IsWindowVisible(menu);
+      },
+      5000));
+  ::PostMessageW(menu, WM_CHAR, 'e', 0);
+  EXPECT_EQ(tessaro.Process().WaitForExit(kStopTime), 0u);
+  EXPECT_TRUE(WaitUntil([] { return WineTrayIcons().empty(); }, 5000)) << "the icon leaves";
 }
 
 TEST_F(TessaroWindowWineTest, PlaysTwoQuickGamesFromTheAutoplayPictureAndEndsOnEscape) {

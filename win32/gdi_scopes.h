@@ -2,16 +2,6 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
-
-// GDI objects owned as the program's own: deleted when their owner goes.
-struct GdiObjectDeleter {
-  void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
-};
-using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
-using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
-
 // A memory device context compatible with another, holding one object selected into it until
 // it goes.
 class MemoryDc {
