@@ -312,6 +312,21 @@ TEST_F(TessaroWindowWineTest, HidesInTheTrayComesBackAndExitsFromThere) {
   EXPECT_TRUE(WaitUntil([] { return WineTrayIcons().empty(); }, 5000)) << "the icon leaves";
 }
 
+// The system menu's About item: only the command's upper twelve bits count.
+TEST_F(TessaroWindowWineTest, TheSystemMenusAboutItemOpensTheAboutBox) {
+  const TessaroProgram tessaro(m_folder.Path(), kTraySettings);
+  ASSERT_NE(tessaro.Window(), nullptr) << tessaro.Process().Output();
+  for (const WPARAM command : {16, 23, 31}) {
+    ::PostMessageW(tessaro.Window(), WM_SYSCOMMAND, command, 0);
+    HWND about = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (about = ::FindWindowW(L"#32770", L"About Tessaro")) != nullptr; }, 5000))
+        << command;
+    ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(about); }, 5000));
+  }
+}
+
 TEST_F(TessaroWindowWineTest, PlaysTwoQuickGamesFromTheAutoplayPictureAndEndsOnEscape) {
   const GameWindowProcess game(m_folder.Path(), kQuickGame);
   ASSERT_TRUE(game.Ready()) << game.Output();
