@@ -1,7 +1,8 @@
 #include "tests/wine/ticker_test_servers.h"
 
-#include <wincrypt.h>
 #include <windows.h>
+
+#include <wincrypt.h>
 
 #include <cstdio>
 #include <fstream>
