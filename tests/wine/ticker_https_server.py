@@ -18,6 +18,7 @@ All servers listen on 127.0.0.1 and are reached as localhost:
             /hops/N?text=T        302 to /hops/N-1 on this server, /serve at 0
             /tohttp?text=T        302 to /serve on the plain server
             /hang                 reads the request and never answers
+            /trickle              40 bytes, one every quarter of a second
   other   TLS with a certificate for other.test only; the same paths
   plain   the same paths over plain HTTP
   silent  accepts connections and never answers, not even the TLS handshake
@@ -37,6 +38,8 @@ import time
 import urllib.parse
 
 BIG_SIZE = 70000
+TRICKLE_BYTES = 40
+TRICKLE_PAUSE = 0.25
 IDLE_SECONDS = 600
 START_SECONDS = 30
 
@@ -102,6 +105,8 @@ class Servers:
                 route = address.path
                 if route == "/hang":
                     time.sleep(IDLE_SECONDS)
+                elif route == "/trickle":
+                    self.trickle(TRICKLE_BYTES)
                 elif route == "/notfound":
                     self.send_error(404)
                 elif route.startswith("/hops/"):
@@ -116,6 +121,18 @@ class Servers:
                     self.answer(b"x" * BIG_SIZE, route == "/big")
                 else:
                     self.answer(text, True)
+
+            def trickle(self, count):
+                self.send_response(200)
+                self.send_header("Content-Length", str(count))
+                self.end_headers()
+                try:
+                    for _ in range(count):
+                        self.wfile.write(b"x")
+                        self.wfile.flush()
+                        time.sleep(TRICKLE_PAUSE)
+                except OSError:
+                    pass
 
             def redirect(self, location):
                 self.send_response(302)

@@ -205,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"OverTheCapWithoutLength", "https", "/bigchunked", 20s},
                       FailureCase{"NeverAnswers", "silent", "/tickertext/ticker.txt", 1s},
                       FailureCase{"NoAnswerAfterTheHandshake", "https", "/hang", 1s},
+                      // Every byte in time, the whole file not: 10 s at 2 s for all.
+                      FailureCase{"TricklesBeyondTheTimeLimit", "https", "/trickle", 2s},
                       FailureCase{"NotFound", "https", "/notfound", 20s},
                       FailureCase{"RedirectToHttp", "https", "/tohttp", 20s}),
     [](const auto& test) { return std::string(test.param.name); });
