@@ -133,6 +133,9 @@ TEST_F(Win32TickerTest, LongNewsScrollsOneCharacterPerStep) {
   const std::wstring line(composed.begin(), composed.end());
   Repaint();
   SaveWindowShot(window->Hwnd(), "win32-ticker-long-start");
+  // The band's own timer moves it.
+  const std::wstring first = band.Drawn();
+  EXPECT_TRUE(PumpUntil([&] { return band.Drawn() != first; }));
   // Each step draws the line one character further on, or from its start again; repainting
   // in between moves nothing.
   for (int step = 0; step < 80; ++step) {
