@@ -20,6 +20,8 @@ All servers listen on 127.0.0.1 and are reached as localhost:
             /hang                 reads the request and never answers
             /trickle              40 bytes, one every quarter of a second
   other   TLS with a certificate for other.test only; the same paths
+  stranger  TLS with a certificate for localhost from an authority nobody trusts; the same
+          paths
   plain   the same paths over plain HTTP
   silent  accepts connections and never answers, not even the TLS handshake
 
@@ -49,18 +51,26 @@ def run_openssl(*arguments):
                    stderr=subprocess.DEVNULL)
 
 
-def make_certificates(folder):
-    """The authority and a server certificate for localhost and one for other.test."""
-    ca_key = os.path.join(folder, "ca.key")
-    ca_pem = os.path.join(folder, "ca.pem")
-    if all(os.path.exists(os.path.join(folder, name))
-           for name in ("ca.pem", "localhost.pem", "other.pem")):
-        return
-    run_openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key,
-                "-out", ca_pem, "-days", "30", "-subj", "/CN=Tessaro Ticker Test CA",
+def make_authority(folder, name, title):
+    run_openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                "-keyout", os.path.join(folder, name + ".key"),
+                "-out", os.path.join(folder, name + ".pem"), "-days", "30", "-subj", "/CN=" + title,
                 "-addext", "basicConstraints=critical,CA:TRUE",
                 "-addext", "keyUsage=critical,keyCertSign,cRLSign")
-    for name, host in (("localhost", "localhost"), ("other", "other.test")):
+
+
+def make_certificates(folder):
+    """The test authority (ca) with a server certificate for localhost and one for other.test,
+    and another authority nobody trusts with one for localhost."""
+    if all(os.path.exists(os.path.join(folder, name))
+           for name in ("ca.pem", "localhost.pem", "other.pem", "stranger.pem")):
+        return
+    make_authority(folder, "ca", "Tessaro Ticker Test CA")
+    make_authority(folder, "stranger-ca", "Tessaro Ticker Stranger CA")
+    for name, host, authority in (("localhost", "localhost", "ca"), ("other", "other.test", "ca"),
+                                  ("stranger", "localhost", "stranger-ca")):
+        ca_key = os.path.join(folder, authority + ".key")
+        ca_pem = os.path.join(folder, authority + ".pem")
         extensions = os.path.join(folder, name + ".ext")
         with open(extensions, "w") as f:
             f.write("subjectAltName=DNS:%s\nbasicConstraints=CA:FALSE\n"
@@ -186,6 +196,7 @@ class Servers:
     def run(self):
         self.start_web("https", "localhost")
         self.start_web("other", "other")
+        self.start_web("stranger", "stranger")
         self.start_web("plain", None)
         self.start_silent()
         self.write_ports()

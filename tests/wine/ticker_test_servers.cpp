@@ -50,6 +50,7 @@ TickerTestServers::TickerTestServers() {
   while (ports >> name >> port) {
     if (name == "https") m_https = port;
     if (name == "other") m_other = port;
+    if (name == "stranger") m_stranger = port;
     if (name == "plain") m_plain = port;
     if (name == "silent") m_silent = port;
   }
@@ -64,6 +65,7 @@ std::string TickerTestServers::Address(std::string_view server, std::string_view
   int port = m_silent;
   if (server == "https") port = m_https;
   if (server == "other") port = m_other;
+  if (server == "stranger") port = m_stranger;
   if (server == "plain") port = m_plain;
   const char* scheme = server == "plain" ? "http" : "https";
   return std::string(scheme) + "://localhost:" + std::to_string(port) + std::string(path);

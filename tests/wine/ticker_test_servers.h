@@ -13,10 +13,13 @@ class TickerTestServers {
   static const TickerTestServers& Get();
 
   // False when the servers are not running (their ports file is missing).
-  bool IsRunning() const { return m_https != 0 && m_other != 0 && m_plain != 0 && m_silent != 0; }
+  bool IsRunning() const {
+    return m_https != 0 && m_other != 0 && m_stranger != 0 && m_plain != 0 && m_silent != 0;
+  }
 
   // The address of a path on a server: "https" (certificate for localhost), "other"
-  // (certificate for another host), "plain" (http) or "silent" (never answers).
+  // (certificate for another host), "stranger" (certificate for localhost from an authority
+  // nobody trusts), "plain" (http) or "silent" (never answers).
   std::string Address(std::string_view server, std::string_view path) const;
   // The paths the server has been asked for that contain the text.
   static std::vector<std::string> Requests(std::string_view server, std::string_view containing);
@@ -30,6 +33,7 @@ class TickerTestServers {
 
   int m_https = 0;
   int m_other = 0;
+  int m_stranger = 0;
   int m_plain = 0;
   int m_silent = 0;
 };

@@ -203,6 +203,7 @@ TEST_P(Win32TickerFails, ShowsNoBandAndLeavesTheWindowWorking) {
 INSTANTIATE_TEST_SUITE_P(
     Servers, Win32TickerFails,
     ::testing::Values(FailureCase{"NameDoesNotMatch", "other", "/tickertext/ticker.txt", 20s},
+                      FailureCase{"UntrustedAuthority", "stranger", "/tickertext/ticker.txt", 20s},
                       FailureCase{"PlainHttp", "plain", "/tickertext/ticker.txt", 20s},
                       FailureCase{"OverTheCap", "https", "/big", 20s},
                       FailureCase{"OverTheCapWithoutLength", "https", "/bigchunked", 20s},
