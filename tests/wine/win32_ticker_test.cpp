@@ -223,6 +223,16 @@ TEST_F(Win32TickerTest, NothingDueEndsWithoutShowingTheBand) {
   EXPECT_EQ(TickerTestServers::Requests("https", mark).size(), 1u);
 }
 
+TEST_F(Win32TickerTest, NoPlaceholderEndsWithoutABand) {
+  ticker->Configure(window->Hwnd(), IDC_TICKER_PLACEHOLDER + 1000,
+                    Address("https", "/tickertext/ticker.txt"), {"GLIMFIELD"}, kWhite, kRed);
+  ticker->Start();
+  ASSERT_TRUE(PumpUntil([&] { return ticker->HasEnded(); }));
+  EXPECT_EQ(ticker->Band(), nullptr);
+  EXPECT_EQ(ChildWindowsOfClass(window->Hwnd(), kBandClass), 0);
+  EXPECT_TRUE(window->StillWorks());
+}
+
 TEST_F(Win32TickerTest, ClosingTheWindowTakesTheBandAndEndsTheTicker) {
   Open(Address("https", "/tickertext/ticker.txt"));
   ASSERT_TRUE(WaitForOutcome());
