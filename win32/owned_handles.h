@@ -5,21 +5,47 @@
 #include <memory>
 #include <type_traits>
 
-// Handles the shell owns, released when their owner goes: a menu loaded from the resources, a
-// window of the shell's own and the GDI objects (fonts, bitmaps) it created.
+// Owners of the system's handles: each closes, deletes or destroys its handle when it goes.
 
-struct MenuDestroyer {
-  void operator()(HMENU menu) const { ::DestroyMenu(menu); }
+struct KernelHandleCloser {
+  void operator()(HANDLE handle) const {
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE) ::CloseHandle(handle);
+  }
 };
-using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
-
-struct WindowDestroyer {
-  void operator()(HWND window) const { ::DestroyWindow(window); }
-};
-using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+// An event, a thread, a file: anything CloseHandle ends.
+using OwnedHandle = std::unique_ptr<void, KernelHandleCloser>;
 
 struct GdiObjectDeleter {
-  void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
+  void operator()(HGDIOBJ object) const {
+    if (object != nullptr) ::DeleteObject(object);
+  }
 };
-using OwnedFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
-using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
+// A bitmap, brush, pen or font made by this program (never a stock object).
+template <typename Handle>
+using OwnedGdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
+using OwnedFont = OwnedGdiObject<HFONT>;
+using OwnedBitmap = OwnedGdiObject<HBITMAP>;
+
+struct MemoryDcDeleter {
+  void operator()(HDC dc) const {
+    if (dc != nullptr) ::DeleteDC(dc);
+  }
+};
+// A device context made with CreateCompatibleDC.
+using OwnedMemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
+
+struct WindowDestroyer {
+  void operator()(HWND window) const {
+    if (window != nullptr && ::IsWindow(window)) ::DestroyWindow(window);
+  }
+};
+// A window made on the calling thread, destroyed from it.
+using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+
+struct MenuDestroyer {
+  void operator()(HMENU menu) const {
+    if (menu != nullptr) ::DestroyMenu(menu);
+  }
+};
+// A menu loaded from the resources.
+using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;

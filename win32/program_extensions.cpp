@@ -3,17 +3,23 @@
 #include <memory>
 
 #include "app/control_ids.h"
+#include "extras/maker_site.h"
 #include "platform/win32/win32_text.h"
 #include "res/string_table.h"
+#include "settings/section_names.h"
 #include "win32/help_commands.h"
 #include "win32/main_window.h"
 #include "win32/resource.h"
+#include "win32/status_bar_ticker.h"
 #include "win32/system_tray.h"
 
 namespace {
 
 // The message the tray's icon sends to its window.
 constexpr UINT kTrayCallbackMessage = 1034;
+// White news on red.
+constexpr std::uint32_t kTickerTextColour = 0xFFFFFF;
+constexpr std::uint32_t kTickerBackgroundColour = 0x0000FF;
 
 // The Rooms menu from the settings, and the Help menu's pages and About box.
 void InstallMenus(CGlimfieldDlg& window) {
@@ -47,9 +53,26 @@ void InstallTray(CGlimfieldDlg& window) {
   extensions.takeFromTray = [tray] { tray->TakeFromTray(); };
 }
 
+// The ticker belongs to the window's extensions: it goes with the window, ending a download
+// still under way. Its address is the setting TickerUrl, read only, the maker's file when there
+// is none.
+void InstallTicker(CGlimfieldDlg& window) {
+  const auto ticker = std::make_shared<CStatusBarTicker>();
+  CGlimfieldDlg::Extensions& extensions = window.GetExtensions();
+  extensions.configureTicker = [ticker, &window](HWND handle, int placeholderId,
+                                                 const std::vector<std::string>& categories) {
+    const std::string address = window.Config().GetString(kOptionsSection, "TickerUrl",
+                                                          std::string(maker_site::kTickerAddress));
+    ticker->Configure(handle, placeholderId, address, categories, kTickerTextColour,
+                      kTickerBackgroundColour);
+  };
+  extensions.startTicker = [ticker] { ticker->Start(); };
+}
+
 }  // namespace
 
 void InstallProgramExtensions(CGlimfieldDlg& window) {
   InstallMenus(window);
   InstallTray(window);
+  InstallTicker(window);
 }

@@ -5,6 +5,7 @@
 #include "model/view_font.h"
 #include "platform/win32/win32_text.h"
 #include "screen/ext_bitmap.h"
+#include "win32/buffered_paint.h"
 #include "win32/gdi_pictures.h"
 #include "win32/gdi_scopes.h"
 
@@ -104,27 +105,19 @@ void CSkinDialog::SetTextFont(std::wstring_view face, int points, bool bold, boo
                                   DEFAULT_PITCH | FF_DONTCARE, faceName.c_str()));
 }
 
+// Skin and text go into a buffer of the client's size, which reaches the window in one copy.
 void CSkinDialog::OnPaint() {
-  const PaintScope paint(m_hWnd);
-  PaintSkin(paint.Dc());
+  const BufferedPaint paint(m_hWnd);
+  PaintSkin(paint.Dc(), paint.Client());
 }
 
-// Skin and text go into a buffer of the client's size, which reaches the window in one copy.
-void CSkinDialog::PaintSkin(HDC dc) {
-  RECT client{};
-  ::GetClientRect(m_hWnd, &client);
-  const int width = client.right;
-  const int height = client.bottom;
-  if (width <= 0 || height <= 0) return;
-  const OwnedBitmap buffer(::CreateCompatibleBitmap(dc, width, height));
-  const MemoryDc target(dc, buffer.get());
+void CSkinDialog::PaintSkin(HDC dc, const RECT& client) {
   if (m_skin != nullptr) {
     const MemoryDc skin(dc, m_skin.get());
-    ::BitBlt(target.Get(), 0, 0, width, height, skin.Get(), 0, m_bExpanded ? 0 : m_nCollapseOffset,
-             SRCCOPY);
+    ::BitBlt(dc, 0, 0, client.right, client.bottom, skin.Get(), 0,
+             m_bExpanded ? 0 : m_nCollapseOffset, SRCCOPY);
   }
-  DrawTextLines(target.Get());
-  ::BitBlt(dc, 0, 0, width, height, target.Get(), 0, 0, SRCCOPY);
+  DrawTextLines(dc);
 }
 
 void CSkinDialog::DrawTextLines(HDC dc) {

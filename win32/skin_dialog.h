@@ -21,7 +21,8 @@ inline constexpr int kDefaultCollapseOffset = 224;
 // lines of text along its bottom edge and four picture buttons (Show Hint, Play Hint, Start and
 // Collapse; controls 1011, 1012, 1004 and 1013 of the template). The expanded window shows the
 // skin from its top row, the collapsed one from m_nCollapseOffset rows down. The skin and the
-// text are painted into a buffer first and shown with one copy; the background is never erased.
+// text are painted into a buffer first and shown with one copy; the background is never erased,
+// and the template clips the children out of the painting.
 class CSkinDialog {
  public:
   // templateId: the dialog template; skinId: the skin's bitmap resource (103 and 577 for the
@@ -60,8 +61,6 @@ class CSkinDialog {
   // A message for the window that derives from this one, before this class sees it: the
   // dialog procedure's result, or nothing to leave it to this class.
   virtual std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // The skin, the text lines, and the buttons over them.
-  void PaintSkin(HDC dc);
   void OnPaint();
   void OnSize(int height);
 
@@ -80,6 +79,8 @@ class CSkinDialog {
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   void OnDrawItem(const DRAWITEMSTRUCT& item);
+  // The skin and the text lines over the client area.
+  void PaintSkin(HDC dc, const RECT& client);
   void DrawTextLines(HDC dc);
   void LayOutClient();
 
