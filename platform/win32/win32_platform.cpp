@@ -9,16 +9,18 @@
 
 namespace {
 
-// The same awareness the program's manifest declares: each monitor's DPI (per-monitor v2),
-// for the programs that carry no manifest and for the case that it was not read. On systems
-// before Windows 10 (1703) the call is missing and the system-wide awareness serves. A process
-// whose awareness is already set keeps it.
+// The same awareness tessaro.exe's manifest declares, each monitor's DPI (per-monitor v2), for
+// the programs that carry no manifest. A process whose awareness is already set (by the
+// manifest) keeps it. Before Windows 10 (1703) the call is missing and the system's DPI serves.
 void DeclareDpiAwareness() {
   using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
   const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
       ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
-  if (setContext != nullptr && setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) return;
-  DeclareDpiAwareness();
+  if (setContext != nullptr) {
+    setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  } else {
+    ::SetProcessDPIAware();
+  }
 }
 
 }  // namespace
