@@ -34,7 +34,8 @@ for file in "${installed_files[@]}"; do
   check "installed $file" test -f "$install_dir/$file"
 done
 check "the program is a Windows program" grep -q "PE32+" <(file "$install_dir/tessaro.exe")
-check "installed nothing else" test "$(ls "$install_dir" | wc -l)" -eq "${#installed_files[@]}"
+check "installed nothing else" \
+  test "$(find "$install_dir" -mindepth 1 | wc -l)" -eq "${#installed_files[@]}"
 check "Start-menu entry" test -f "$start_menu_entry"
 check "registered for Add/Remove Programs" wine reg query "$uninstall_key" /v UninstallString
 check "Add/Remove Programs shows the name" grep -q "Tessaro" \
