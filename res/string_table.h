@@ -2,23 +2,13 @@
 
 #include <string>
 
-// Ids of the program's string table.
+// Ids of the program's string table (res/string_texts.inc).
 enum StringId : int {
-  IDS_ABOUT_BOX = 101,
-  IDS_TRAY_TIP = 107,
-  IDS_GAME_NOT_FOUND = 503,
-  IDS_PLAYING = 504,
-  IDS_WAITING = 505,
-  IDS_MONITORING_GAME = 508,
-  IDS_MONITORING_GAME_BUSY = 513,
-  IDS_256_COLOURS = 517,
-  IDS_GAMES_FORMAT = 520,
-  IDS_TOKENS_FORMAT = 521,
-  IDS_BEST_FORMAT = 522,
-  IDS_BROWSER_NOT_ON_X11 = 530,
-  IDS_PLAY_NOT_STOPPED = 531,
-  IDS_MOVED_BESIDE_GAME = 532,
+#define TESSARO_STRING(number, name, text) name = number,
+#include "res/string_texts.inc"
+#undef TESSARO_STRING
 };
 
-// The text of a string-table entry; empty for an id the table does not hold.
+// The text of a string-table entry; empty for an id the table does not hold. Read from the
+// program's own STRINGTABLE on Windows, from the table compiled in elsewhere.
 std::string LoadResourceString(int id);

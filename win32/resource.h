@@ -43,5 +43,3 @@
 #define ID_APP_EXIT 57665
 #define ID_RESTORE 61728
 
-// Strings: the tray icon's tooltip.
-#define IDS_TRAY_TOOLTIP 107

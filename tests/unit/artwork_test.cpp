@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -131,15 +134,112 @@ TEST(Artwork, EveryIconHasItsSizeAndKind) {
   EXPECT_TRUE(FindIconResource(128, 20).empty());
 }
 
+// A file of the repository as committed (the .ico files are compiled only into the Windows
+// resources, not embedded).
+std::vector<std::byte> RepositoryFile(const std::string& path) {
+  std::ifstream in(std::filesystem::path(TESSARO_SOURCE_DIR) / path, std::ios::binary);
+  std::vector<char> chars{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<std::byte> bytes(chars.size());
+  std::transform(chars.begin(), chars.end(), bytes.begin(),
+                 [](char c) { return static_cast<std::byte>(c); });
+  return bytes;
+}
+
 TEST(Artwork, CommittedFilesAreTheToolsOutput) {
   const std::vector<ArtworkFile> files = DrawArtworkFiles();
-  EXPECT_EQ(files.size(), PictureCases().size() + 9);
+  EXPECT_EQ(files.size(), PictureCases().size() + 9 + 3);
   for (const ArtworkFile& file : files) {
-    const std::span<const std::byte> committed =
-        file.iconSize == 0 ? FindBitmapResource(file.id) : FindIconResource(file.id, file.iconSize);
+    std::vector<std::byte> onDisk;
+    std::span<const std::byte> committed;
+    switch (file.kind) {
+      case ArtworkKind::Bitmap: committed = FindBitmapResource(file.id); break;
+      case ArtworkKind::IconPng: committed = FindIconResource(file.id, file.iconSize); break;
+      case ArtworkKind::IconIco: committed = onDisk = RepositoryFile(file.path); break;
+    }
     EXPECT_TRUE(
         std::equal(file.bytes.begin(), file.bytes.end(), committed.begin(), committed.end()))
         << file.path << " is out of date: run build/tools/draw-artwork .";
+  }
+}
+
+// One image of an .ico file as its directory entry and header describe it.
+struct IcoEntry {
+  int size;
+  int bitsPerPixel;
+  bool png;
+  Rgba centre;        // read from the bitmap; left default for a PNG
+  bool cornerMasked;  // the AND mask's bit of the top-left pixel
+};
+
+std::vector<IcoEntry> ReadIco(std::span<const std::byte> ico) {
+  const auto u8 = [&](std::size_t at) { return static_cast<int>(ico[at]); };
+  const auto u16 = [&](std::size_t at) { return u8(at) | u8(at + 1) << 8; };
+  const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+  std::vector<IcoEntry> entries;
+  if (ico.size() < 6 || u16(0) != 0 || u16(2) != 1) return entries;
+  for (int i = 0; i < u16(4); ++i) {
+    const std::size_t entry = 6 + 16 * static_cast<std::size_t>(i);
+    const std::size_t at = static_cast<std::size_t>(u32(entry + 12));
+    IcoEntry read{
+        u8(entry) == 0 ? 256 : u8(entry), u16(entry + 6), u32(at) == 0x474E5089, {}, false};
+    if (!read.png) {
+      const int size = read.size, bits = u16(at + 14);
+      EXPECT_EQ(u32(at + 4), size);
+      EXPECT_EQ(u32(at + 8), 2 * size) << "colour rows and mask rows";
+      EXPECT_EQ(bits, read.bitsPerPixel);
+      const std::size_t pixels = at + 40 + (bits == 4 ? 64 : 0);
+      const std::size_t row = static_cast<std::size_t>((size * bits + 31) / 32 * 4);
+      const std::size_t centreRow = pixels + row * static_cast<std::size_t>(size - 1 - size / 2);
+      if (bits == 32) {
+        const std::size_t p = centreRow + 4 * static_cast<std::size_t>(size / 2);
+        read.centre = {static_cast<std::uint8_t>(u8(p + 2)), static_cast<std::uint8_t>(u8(p + 1)),
+                       static_cast<std::uint8_t>(u8(p)), static_cast<std::uint8_t>(u8(p + 3))};
+      } else {
+        const int pair = u8(centreRow + static_cast<std::size_t>(size / 4));
+        const std::size_t colour =
+            at + 40 + 4 * static_cast<std::size_t>(size / 2 % 2 == 0 ? pair >> 4 : pair & 15);
+        read.centre = {static_cast<std::uint8_t>(u8(colour + 2)),
+                       static_cast<std::uint8_t>(u8(colour + 1)),
+                       static_cast<std::uint8_t>(u8(colour)), 255};
+      }
+      const std::size_t maskRow = static_cast<std::size_t>((size + 31) / 32 * 4);
+      const std::size_t topMaskRow = pixels + row * static_cast<std::size_t>(size) +
+                                     maskRow * static_cast<std::size_t>(size - 1);
+      read.cornerMasked = (u8(topMaskRow) & 0x80) != 0;
+    }
+    entries.push_back(read);
+  }
+  return entries;
+}
+
+TEST(Artwork, EveryIcoHoldsItsSizesInTheirForms) {
+  struct IcoCase {
+    int id;
+    std::vector<IcoEntry> entries;
+  };
+  const Rgba kPngEntry{};
+  const IcoCase cases[] = {
+      {128,
+       {{16, 32, false, DrawAppIcon(16).At(8, 8), true},
+        {32, 32, false, DrawAppIcon(32).At(16, 16), true},
+        {48, 32, false, DrawAppIcon(48).At(24, 24), true},
+        {256, 32, true, kPngEntry, false}}},
+      {137, {{16, 4, false, DrawOpenFolderIcon().At(8, 8), true}}},
+      {138, {{16, 4, false, DrawPlayIcon().At(8, 8), true}}},
+  };
+  for (const IcoCase& c : cases) {
+    const std::vector<std::byte> ico = RepositoryFile("res/icons/" + std::to_string(c.id) + ".ico");
+    const std::vector<IcoEntry> entries = ReadIco(ico);
+    ASSERT_EQ(entries.size(), c.entries.size()) << c.id;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const IcoEntry& read = entries[i];
+      const IcoEntry& expected = c.entries[i];
+      EXPECT_EQ(read.size, expected.size) << c.id;
+      EXPECT_EQ(read.bitsPerPixel, expected.bitsPerPixel) << c.id << " at " << read.size;
+      EXPECT_EQ(read.png, expected.png) << c.id << " at " << read.size;
+      EXPECT_EQ(read.centre, expected.centre) << c.id << " at " << read.size;
+      EXPECT_EQ(read.cornerMasked, expected.cornerMasked) << c.id << " at " << read.size;
+    }
   }
 }
 

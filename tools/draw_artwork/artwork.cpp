@@ -45,13 +45,17 @@ std::vector<std::byte> EncodeBitmap(const Canvas& picture, int bitsPerPixel) {
 std::vector<ArtworkFile> DrawArtworkFiles() {
   std::vector<ArtworkFile> files;
   for (const BitmapArt& bitmap : DrawBitmaps()) {
-    files.push_back({"res/bitmaps/" + std::to_string(bitmap.id) + ".bmp", bitmap.id, 0,
-                     EncodeBitmap(bitmap.picture, bitmap.bitsPerPixel)});
+    files.push_back({"res/bitmaps/" + std::to_string(bitmap.id) + ".bmp", ArtworkKind::Bitmap,
+                     bitmap.id, 0, EncodeBitmap(bitmap.picture, bitmap.bitsPerPixel)});
   }
   for (IconFile& icon : DrawIconFiles()) {
     files.push_back(
-        {"res/icons/" + std::to_string(icon.id) + "-" + std::to_string(icon.size) + ".png", icon.id,
-         icon.size, std::move(icon.png)});
+        {"res/icons/" + std::to_string(icon.id) + "-" + std::to_string(icon.size) + ".png",
+         ArtworkKind::IconPng, icon.id, icon.size, std::move(icon.png)});
+  }
+  for (IcoFile& icon : DrawIcoFiles()) {
+    files.push_back({"res/icons/" + std::to_string(icon.id) + ".ico", ArtworkKind::IconIco, icon.id,
+                     0, std::move(icon.ico)});
   }
   return files;
 }

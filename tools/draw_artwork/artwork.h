@@ -7,7 +7,7 @@
 #include "tools/draw_artwork/canvas.h"
 
 // Every file of Tessaro's own artwork, drawn afresh: the skin, the button pictures and the
-// board view's pictures as BMP resources, and the icons as PNG files.
+// board view's pictures as BMP resources, and the icons as PNG files and Windows .ico files.
 
 struct BitmapArt {
   int id;
@@ -21,10 +21,15 @@ std::vector<BitmapArt> DrawBitmaps();
 // first appear (top row first).
 std::vector<std::byte> EncodeBitmap(const Canvas& picture, int bitsPerPixel);
 
+enum class ArtworkKind { Bitmap, IconPng, IconIco };
+
 struct ArtworkFile {
-  std::string path;  // relative to the repository: res/bitmaps/<id>.bmp, res/icons/<id>-<size>.png
+  // Relative to the repository: res/bitmaps/<id>.bmp, res/icons/<id>-<size>.png or
+  // res/icons/<id>.ico.
+  std::string path;
+  ArtworkKind kind;
   int id;
-  int iconSize;  // 0 for a bitmap
+  int iconSize;  // the PNG's size; 0 for the others
   std::vector<std::byte> bytes;
 };
 

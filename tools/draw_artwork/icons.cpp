@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "tools/draw_artwork/ico_writer.h"
 #include "tools/draw_artwork/palette.h"
 #include "tools/draw_artwork/png_writer.h"
 #include "tools/draw_artwork/shapes.h"
@@ -218,4 +219,19 @@ std::vector<IconFile> DrawIconFiles() {
   files.push_back({kOpenFolderIconId, 16, EncodePngPalette16(DrawOpenFolderIcon())});
   files.push_back({kPlayIconId, 16, EncodePngPalette16(DrawPlayIcon())});
   return files;
+}
+
+std::vector<IcoFile> DrawIcoFiles() {
+  std::vector<IcoImage> mark;
+  for (const int size : kAppIcoSizes) {
+    mark.push_back({DrawAppIcon(size), size == 256 ? IcoFormat::Png : IcoFormat::Dib32});
+  }
+  const auto small = [](Canvas picture) {
+    const IcoFormat format = FitsSixteenColours(picture) ? IcoFormat::Dib4 : IcoFormat::Dib32;
+    const IcoImage images[] = {{std::move(picture), format}};
+    return EncodeIco(images);
+  };
+  return {{kAppIconId, EncodeIco(mark)},
+          {kOpenFolderIconId, small(DrawOpenFolderIcon())},
+          {kPlayIconId, small(DrawPlayIcon())}};
 }

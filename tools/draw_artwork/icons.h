@@ -27,3 +27,15 @@ struct IconFile {
 
 // Every icon file: the mark as RGBA PNGs, the two small ones as 4-bit palette PNGs.
 std::vector<IconFile> DrawIconFiles();
+
+// The sizes of the mark the Windows icon holds.
+inline constexpr int kAppIcoSizes[] = {16, 32, 48, 256};
+
+struct IcoFile {
+  int id;
+  std::vector<std::byte> ico;
+};
+
+// The Windows icon files: the mark at kAppIcoSizes (32-bit bitmaps, PNG at 256 pixels), and the
+// two small ones at 16 pixels in 16 colours (32-bit should they ever need more).
+std::vector<IcoFile> DrawIcoFiles();
