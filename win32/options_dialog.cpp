@@ -47,7 +47,7 @@ std::wstring PlaySpeedTitle(int step) {
   return title.data();
 }
 
-// The system's dialog classes are ready before the first dialog is made from the script.
+// The slider is a common control: its window class is registered before the dialog is made.
 void RegisterTrackbarClass() {
   INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_BAR_CLASSES};
   ::InitCommonControlsEx(&classes);

@@ -6,7 +6,7 @@
 
 #include "platform/win32/win32_text.h"
 
-bool PlaySoundFile(const std::string& path) {
+bool PlayWaveFile(const std::string& path) {
   const std::wstring file = WideFromUtf8(path);
   return ::PlaySoundW(file.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT) != FALSE;
 }
