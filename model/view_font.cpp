@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-int MulDiv(int number, int numerator, int denominator) {
+namespace {
+
+// number * numerator / denominator, rounded half away from zero, as Windows' MulDiv.
+int MulDivRounded(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
   const std::int64_t product = static_cast<std::int64_t>(number) * numerator;
   const std::int64_t half = std::llabs(denominator) / 2;
@@ -12,7 +15,9 @@ int MulDiv(int number, int numerator, int denominator) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int FontHeightForPoints(int points) { return -MulDiv(points, 96, 72); }
+}  // namespace
+
+int FontHeightForPoints(int points) { return -MulDivRounded(points, 96, 72); }
 
 ViewFont CreateViewFont(std::string_view face, int points, bool bold, bool italic) {
   return {std::string(face), FontHeightForPoints(points),

@@ -18,9 +18,6 @@ inline constexpr int kFontWeightThin = 100;
 inline constexpr int kFontWeightNormal = 400;
 inline constexpr int kFontWeightBold = 700;
 
-// number * numerator / denominator, rounded half away from zero, as Windows' MulDiv.
-int MulDiv(int number, int numerator, int denominator);
-
 // The pixel height of a font of this many points on the 96-dots-per-inch design grid:
 // -11 for 8 points, -13 for 10 points.
 int FontHeightForPoints(int points);
