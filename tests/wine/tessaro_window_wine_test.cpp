@@ -327,11 +327,12 @@ TEST_F(TessaroWindowWineTest, ProgramOptionsFromTheMenuAreSavedOnOkAndTakeEffect
   click(options, kAlwaysOnTop);
   click(options, kCancel);
   ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(options); }, kStopTime));
-  EXPECT_EQ(FileBytes(settings), before);
-  EXPECT_TRUE(TopMost(tessaro.Window()));
 
+  // Open again: the window has done all it does after Cancel.
   options = openOptions();
   ASSERT_NE(options, nullptr);
+  EXPECT_EQ(FileBytes(settings), before);
+  EXPECT_TRUE(TopMost(tessaro.Window()));
   click(options, kAlwaysOnTop);
   // PlaySpeed 200 stands at the first step; two steps to the right.
   const HWND slider = ::GetDlgItem(options, kPlaySpeed);
@@ -341,8 +342,11 @@ TEST_F(TessaroWindowWineTest, ProgramOptionsFromTheMenuAreSavedOnOkAndTakeEffect
   }
   click(options, kOk);
   ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(options); }, kStopTime));
+  // The options are written one by one; AdvancedPlanning, which the file did not hold, last.
   PortableProfileFile profile;
   const CConfig saved(profile, settings);
+  ASSERT_TRUE(
+      WaitUntil([&] { return saved.GetInt("OPTIONS", "AdvancedPlanning", -1) == 0; }, kStopTime));
   EXPECT_EQ(saved.GetInt("OPTIONS", "AlwaysOnTop", -1), 0);
   EXPECT_EQ(saved.GetInt("OPTIONS", "PlaySpeed", -1), 1500);
   EXPECT_EQ(saved.GetInt("OPTIONS", "AlwaysHint", -1), 0);  // as it was
