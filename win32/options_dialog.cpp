@@ -8,6 +8,7 @@
 #include "settings/options_controls.h"
 #include "settings/play_speed.h"
 #include "settings/program_paths.h"
+#include "win32/center_window.h"
 #include "win32/dialog_items.h"
 #include "win32/resource.h"
 #include "win32/sound_file_chooser.h"
@@ -93,6 +94,7 @@ INT_PTR COptionsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
 }
 
 void COptionsDlg::OnInitDialog() {
+  CenterOverOwner(m_window);
   FillPlayTimes();
   SetUpSlider();
   SetButtonIcons();

@@ -130,7 +130,7 @@ class Win32OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_owner = ::CreateWindowExW(0, L"STATIC", L"Options owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                100, 100, 300, 200, nullptr, nullptr, nullptr, nullptr);
+                                400, 300, 300, 200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(m_owner, nullptr);
   }
   void TearDown() override { ::DestroyWindow(m_owner); }
@@ -352,11 +352,17 @@ TEST_F(Win32OptionsDialogTest, TheCloseBoxAndEscapeCancel) {
   }
 }
 
-TEST_F(Win32OptionsDialogTest, TheDialogBelongsToItsOwnerAndKeepsItDisabled) {
+TEST_F(Win32OptionsDialogTest, TheDialogStandsOverItsOwnerAndKeepsItDisabled) {
   COptionsDlg dialog = Dialog(ProgramOptions{});
   m_driver.OnDialog(kTitle, [&](HWND window) {
     EXPECT_EQ(::GetWindow(window, GW_OWNER), m_owner);
     EXPECT_FALSE(::IsWindowEnabled(m_owner));
+    // Centred over the owner, which leaves room all round.
+    RECT dialogRect{}, ownerRect{};
+    ::GetWindowRect(window, &dialogRect);
+    ::GetWindowRect(m_owner, &ownerRect);
+    EXPECT_NEAR(dialogRect.left + dialogRect.right, ownerRect.left + ownerRect.right, 1);
+    EXPECT_NEAR(dialogRect.top + dialogRect.bottom, ownerRect.top + ownerRect.bottom, 1);
     Click(window, kOk);
   });
   EXPECT_EQ(Run(dialog), IDOK);
