@@ -342,15 +342,15 @@ TEST_F(TessaroWindowWineTest, ProgramOptionsFromTheMenuAreSavedOnOkAndTakeEffect
   }
   click(options, kOk);
   ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(options); }, kStopTime));
-  // The options are written one by one; AdvancedPlanning, which the file did not hold, last.
+  // The window puts the options into effect once it has saved them all; the file is read only
+  // then, as a reader would keep the program from replacing it.
+  EXPECT_TRUE(WaitUntil([&] { return !TopMost(tessaro.Window()); }, kStopTime));
   PortableProfileFile profile;
   const CConfig saved(profile, settings);
-  ASSERT_TRUE(
-      WaitUntil([&] { return saved.GetInt("OPTIONS", "AdvancedPlanning", -1) == 0; }, kStopTime));
   EXPECT_EQ(saved.GetInt("OPTIONS", "AlwaysOnTop", -1), 0);
   EXPECT_EQ(saved.GetInt("OPTIONS", "PlaySpeed", -1), 1500);
-  EXPECT_EQ(saved.GetInt("OPTIONS", "AlwaysHint", -1), 0);  // as it was
-  EXPECT_TRUE(WaitUntil([&] { return !TopMost(tessaro.Window()); }, kStopTime));
+  EXPECT_EQ(saved.GetInt("OPTIONS", "AlwaysHint", -1), 0);        // as it was
+  EXPECT_EQ(saved.GetInt("OPTIONS", "AdvancedPlanning", -1), 0);  // written last
 
   ::PostMessageW(tessaro.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(tessaro.Process().WaitForExit(kStopTime), 0u);
