@@ -1,7 +1,5 @@
 #include "win32/main_window.h"
 
-#include <mmsystem.h>
-
 #include "app/button_pictures.h"
 #include "app/control_ids.h"
 #include "app/main_window_layout.h"
@@ -12,6 +10,7 @@
 #include "settings/start_expanded.h"
 #include "win32/gdi_scopes.h"
 #include "win32/resource.h"
+#include "win32/sound_file_player.h"
 
 namespace {
 
@@ -181,6 +180,7 @@ void CGlimfieldDlg::OnCollapseExpand() {
 }
 
 void CGlimfieldDlg::OnRestore() {
+  m_hiddenInTray = false;
   ::ShowWindow(m_hWnd, SW_RESTORE);
   ::SetForegroundWindow(m_hWnd);
   UpdateTrayIcon(m_options.MinimizeToTray != 0);
@@ -218,6 +218,9 @@ std::optional<INT_PTR> CGlimfieldDlg::OnMessage(UINT message, WPARAM wParam, LPA
       ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
       ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
       return TRUE;
+    case WM_WINDOWPOSCHANGING:
+      KeepHiddenInTray(*reinterpret_cast<WINDOWPOS*>(lParam));
+      return FALSE;
     case WM_DESTROY: m_timers.KillTimer(kMonitoringTimer); return FALSE;
     default: return std::nullopt;
   }
@@ -250,10 +253,17 @@ bool CGlimfieldDlg::OnSysCommand(WPARAM command) {
   if ((command & 0xFFF0) == SC_MINIMIZE && m_options.MinimizeToTray != 0) {
     // Without a tray to come back from, the window minimises as usual.
     if (!m_extensions.addToTray || !m_extensions.addToTray()) return false;
+    m_hiddenInTray = true;
     ::ShowWindow(m_hWnd, SW_HIDE);
     return true;
   }
   return false;
+}
+
+// The dialog's modal loop shows the window when its queue first runs empty, which may come
+// after the window went into the tray; only Restore brings it back.
+void CGlimfieldDlg::KeepHiddenInTray(WINDOWPOS& change) const {
+  if (m_hiddenInTray) change.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
 }
 
 void CGlimfieldDlg::PaintIconic() {
@@ -327,10 +337,7 @@ void CGlimfieldDlg::MoveWindowTo(Point topLeft) {
 
 // Played by the system without waiting; a file that cannot be played plays nothing (not even
 // the system's default sound).
-void CGlimfieldDlg::PlaySoundFile(const std::string& path) {
-  const std::wstring file = WideFromUtf8(path);
-  ::PlaySoundW(file.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
-}
+void CGlimfieldDlg::PlaySoundFile(const std::string& path) { PlayWaveFile(path); }
 
 void CGlimfieldDlg::UpdateTrayIcon(bool minimizeToTray) {
   if (minimizeToTray) {

@@ -109,6 +109,7 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
   void StartTicker();
   bool OnCommand(int id);
   bool OnSysCommand(WPARAM command);
+  void KeepHiddenInTray(WINDOWPOS& change) const;
   void PaintIconic();
 
   const Platform m_platform;
@@ -122,4 +123,6 @@ class CGlimfieldDlg : public CSkinDialog, public MainWindowSurface {
   Win32WindowTimers m_timers;
   MainWindowLogic m_logic;
   HCURSOR m_cursorBeforeWait = nullptr;
+  // Minimised into the tray: hidden until Restore.
+  bool m_hiddenInTray = false;
 };

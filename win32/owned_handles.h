@@ -49,3 +49,11 @@ struct MenuDestroyer {
 };
 // A menu loaded from the resources.
 using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
+
+struct IconDestroyer {
+  void operator()(HICON icon) const {
+    if (icon != nullptr) ::DestroyIcon(icon);
+  }
+};
+// An icon loaded for one window (not a shared one), destroyed with it.
+using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;

@@ -1,6 +1,8 @@
 #include "win32/program_extensions.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/control_ids.h"
 #include "extras/maker_site.h"
@@ -9,7 +11,9 @@
 #include "settings/section_names.h"
 #include "win32/help_commands.h"
 #include "win32/main_window.h"
+#include "win32/options_dialog.h"
 #include "win32/resource.h"
+#include "win32/sound_file_player.h"
 #include "win32/status_bar_ticker.h"
 #include "win32/system_tray.h"
 
@@ -69,10 +73,23 @@ void InstallTicker(CGlimfieldDlg& window) {
   extensions.startTicker = [ticker] { ticker->Start(); };
 }
 
+// The Program Options dialog over the window's settings; its Test button plays with the
+// system's wave player, as the start-up sound does.
+void InstallOptions(CGlimfieldDlg& window) {
+  window.GetExtensions().editOptions =
+      [&window](HWND owner, const ProgramOptions& options) -> std::optional<ProgramOptions> {
+    COptionsDlg dialog(options, window.Config(),
+                       [](const std::string& path) { PlayWaveFile(path); });
+    if (dialog.DoModal(owner) != IDOK) return std::nullopt;
+    return dialog.Options();
+  };
+}
+
 }  // namespace
 
 void InstallProgramExtensions(CGlimfieldDlg& window) {
   InstallMenus(window);
   InstallTray(window);
   InstallTicker(window);
+  InstallOptions(window);
 }

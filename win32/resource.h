@@ -32,6 +32,33 @@
 #define IDC_COLLAPSE 1013
 #define IDC_TICKER_PLACEHOLDER 1038
 
+// The options dialog's controls.
+#define IDC_OPTIONS_DEFAULT 1014
+#define IDC_ALWAYS_ON_TOP 1015
+#define IDC_ALWAYS_HINT 1016
+#define IDC_MINIMIZE_TO_TRAY 1017
+#define IDC_ALWAYS_PLAY_AGAIN 1018
+#define IDC_PLAY_SOUND_ON_STARTUP 1020
+#define IDC_SOUND_FILE 1021
+#define IDC_TEST_SOUND 1022
+#define IDC_BROWSE_SOUND 1023
+#define IDC_PLAY_TIME 1024
+#define IDC_PLAY_SPEED 1025
+#define IDC_PLAY_SPEED_GROUP 1034
+#define IDC_USE_HINT 1035
+#define IDC_USE_SCAN 1036
+#define IDC_USE_DUAL_CLICKS 1037
+#define IDC_ADVANCED_PLANNING 1041
+
+// Controls that nothing refers to: labels and group frames (the system's usual name, which its
+// headers leave undefined).
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
+// Strings: the title of the play-speed group, with the slider's step.
+#define IDS_PLAY_SPEED_TITLE 57665
+
 // Menu commands.
 #define ID_PROGRAM_OPTIONS 32771
 #define ID_REQUEST_FEATURE 32772
@@ -42,4 +69,3 @@
 #define ID_APP_ABOUT 57664
 #define ID_APP_EXIT 57665
 #define ID_RESTORE 61728
-

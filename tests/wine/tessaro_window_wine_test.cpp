@@ -1,12 +1,14 @@
 // tessaro.exe, the real program, beside the game in a Win32 window: its window's layout expanded
-// and collapsed, its board view against the program's own painter, automatic play started from
-// the AUTOPLAY picture on the screen with the statistics the game logged, and its end on Esc or
-// the close box while it plays.
+// and collapsed, its board view against the program's own painter, its Program Options saved and
+// put into effect, automatic play started from the AUTOPLAY picture on the screen with the
+// statistics the game logged, and its end on Esc or the close box while it plays.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "app/control_ids.h"
 #include "app/main_window_layout.h"
@@ -16,6 +18,9 @@
 #include "platform/sim/sim_desktop.h"
 #include "platform/win32/win32_platform.h"
 #include "screen/ext_bitmap.h"
+#include "settings/config.h"
+#include "settings/options_controls.h"
+#include "settings/portable_profile_file.h"
 #include "tests/wine/game_window_process.h"
 #include "tests/wine/win32_shell_test_support.h"
 
@@ -139,6 +144,11 @@ class TessaroProgram {
         (folder / "tessaro.exe").string(), std::vector<std::string>{}, folder / "tessaro.out");
     WaitUntil([&] { return (m_window = FindProcessWindow(m_process->Id())) != nullptr; },
               kStartTimeout);
+    // The window has come up once it answers: its initialisation has run to the end.
+    DWORD_PTR answer = 0;
+    if (m_window != nullptr) {
+      ::SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, kStartTimeout, &answer);
+    }
   }
 
   HWND Window() const { return m_window; }
@@ -293,7 +303,7 @@ TEST_F(TessaroWindowWineTest, HidesInTheTrayComesBackAndExitsFromThere) {
     return WaitUntil([&] { return !::IsWindowVisible(tessaro.Window()); }, 5000);
   };
 
-  ASSERT_TRUE(minimise());
+  ASSERT_TRUE(minimise()) << tessaro.Process().Output();
   ::PostMessageW(icon, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(8, 8));
   EXPECT_TRUE(WaitUntil(
       [&] { return ::IsWindowVisible(tessaro.Window()) && !::IsIconic(tessaro.Window()); }, 5000));
@@ -325,6 +335,83 @@ TEST_F(TessaroWindowWineTest, TheSystemMenusAboutItemOpensTheAboutBox) {
     ::PostMessageW(about, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(about); }, 5000));
   }
+}
+
+// The Program Options dialog of the window's thread, once it shows.
+HWND FindProgramOptions(HWND mainWindow) {
+  HWND found = nullptr;
+  ::EnumThreadWindows(
+      ::GetWindowThreadProcessId(mainWindow, nullptr),
+      [](HWND window, LPARAM data) -> BOOL {
+        wchar_t title[32]{};
+        ::GetWindowTextW(window, title, 32);
+        if (!::IsWindowVisible(window) || std::wstring(title) != L"Program Options") return TRUE;
+        *reinterpret_cast<HWND*>(data) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool TopMost(HWND window) { return (::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// The Options command shows Program Options over the window. Cancel leaves the settings file as
+// it was; OK writes the edited options beside the program and puts them into effect: the window
+// leaves the top-most layer, and PlaySpeed is the slider's step in steps of 500 ms.
+TEST_F(TessaroWindowWineTest, ProgramOptionsFromTheMenuAreSavedOnOkAndTakeEffect) {
+  using namespace options_controls;
+  const TessaroProgram tessaro(m_folder.Path(), kAutoplaySettings);
+  ASSERT_NE(tessaro.Window(), nullptr) << tessaro.Process().Output();
+  const std::filesystem::path settings = m_folder.Path() / "Glimfield.ini";
+  const auto openOptions = [&] {
+    ::PostMessageW(tessaro.Window(), WM_COMMAND, MAKEWPARAM(kOptionsCommand, 0), 0);
+    HWND options = nullptr;
+    WaitUntil([&] { return (options = FindProgramOptions(tessaro.Window())) != nullptr; },
+              kStartTimeout);
+    return options;
+  };
+  const auto click = [](HWND dialog, int id) { ::SendDlgItemMessageW(dialog, id, BM_CLICK, 0, 0); };
+  ASSERT_TRUE(WaitUntil([&] { return TopMost(tessaro.Window()); }, kStartTimeout));
+
+  const std::string before = FileBytes(settings);
+  HWND options = openOptions();
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(::GetWindow(options, GW_OWNER), tessaro.Window());
+  click(options, kAlwaysOnTop);
+  click(options, kCancel);
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(options); }, kStopTime));
+
+  // Open again: the window has done all it does after Cancel.
+  options = openOptions();
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(FileBytes(settings), before);
+  EXPECT_TRUE(TopMost(tessaro.Window()));
+  click(options, kAlwaysOnTop);
+  // PlaySpeed 200 stands at the first step; two steps to the right.
+  const HWND slider = ::GetDlgItem(options, kPlaySpeed);
+  for (int step = 0; step < 2; ++step) {
+    ::SendMessageW(slider, WM_KEYDOWN, VK_RIGHT, 1);
+    ::SendMessageW(slider, WM_KEYUP, VK_RIGHT, 0xC0000001);
+  }
+  click(options, kOk);
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(options); }, kStopTime));
+  // The window puts the options into effect once it has saved them all; the file is read only
+  // then, as a reader would keep the program from replacing it.
+  EXPECT_TRUE(WaitUntil([&] { return !TopMost(tessaro.Window()); }, kStopTime));
+  PortableProfileFile profile;
+  const CConfig saved(profile, settings);
+  EXPECT_EQ(saved.GetInt("OPTIONS", "AlwaysOnTop", -1), 0);
+  EXPECT_EQ(saved.GetInt("OPTIONS", "PlaySpeed", -1), 1500);
+  EXPECT_EQ(saved.GetInt("OPTIONS", "AlwaysHint", -1), 0);        // as it was
+  EXPECT_EQ(saved.GetInt("OPTIONS", "AdvancedPlanning", -1), 0);  // written last
+
+  ::PostMessageW(tessaro.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(tessaro.Process().WaitForExit(kStopTime), 0u);
 }
 
 TEST_F(TessaroWindowWineTest, PlaysTwoQuickGamesFromTheAutoplayPictureAndEndsOnEscape) {

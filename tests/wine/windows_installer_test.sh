@@ -51,6 +51,8 @@ window=$(timeout 30 xdotool search --sync --name 'Tessaro 2.2 - Pogo Version' | 
 check "the installed program shows its window" test -n "$window"
 [[ -n $window ]] && xdotool windowactivate --sync "$window" key Escape
 check "Esc ends the installed program" timeout 10 tail --pid="$program" -f /dev/null
+# A program that did not end would keep the uninstaller from removing its file.
+kill "$program" 2>/dev/null || true
 check "no settings file after running it" absent "$install_dir/Glimfield.ini"
 
 # The uninstaller copies itself into the temporary folder and runs from there (so that it can
