@@ -94,6 +94,8 @@ TEST_F(TessaroTickerTest, ShowsTheNewsOverThePlaceholder) {
 TEST_F(TessaroTickerTest, HoldingCtrlWhileTheWindowComesUpLeavesTheTickerOut) {
   {
     const CtrlKeyHeld ctrl;
+    ASSERT_TRUE(WaitUntil([] { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, 5000))
+        << "the desktop never saw the Ctrl key go down";
     Start();
     ASSERT_NE(m_window, nullptr) << m_process->Output();
     // The window's initialisation has run once its status line is set.
