@@ -201,9 +201,7 @@ void COptionsDlg::ShowSliderStep(int step) {
 
 // Every member at its default except nPredict, shown; nothing is saved before OK.
 void COptionsDlg::OnDefault() {
-  const int predict = m_options.nPredict;
-  m_options = ProgramOptions{};
-  m_options.nPredict = predict;
+  m_options = DefaultsKeepingPrediction(m_options);
   ShowMembers();
 }
 

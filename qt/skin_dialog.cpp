@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "app/button_pictures.h"
+#include "app/skin_text_layout.h"
 #include "qt/qt_view_painter.h"
 
 namespace {
@@ -91,6 +92,5 @@ void CSkinDialog::resizeEvent(QResizeEvent* event) {
 
 void CSkinDialog::LayOutClient(int w, int h) {
   m_rcClient = {0, 0, w, h};
-  m_textRect[0] = {9, h - 18, w - 60, h};
-  m_textRect[1] = {158, h - 20, w, h - 2};
+  m_textRect = SkinTextRects(w, h);
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "extras/ticker_compose.h"
 #include "qt/ticker_thread.h"
 #include "qt/ticker_trust.h"
 
@@ -33,7 +32,7 @@ void StatusBarTicker::Configure(QWidget* parent, int controlId, std::string addr
   m_parent = parent;
   m_controlId = controlId;
   m_address = std::move(address);
-  m_categories = std::move(categories);
+  m_news.SetCategories(std::move(categories));
   m_textColour = textColour;
   m_backgroundColour = backgroundColour;
 }
@@ -53,13 +52,11 @@ void StatusBarTicker::Start() {
 
 void StatusBarTicker::ShowItems(std::vector<TickerItem> items) {
   if (m_ended || m_band != nullptr) return;
-  m_items = std::move(items);
-  if (m_items.empty()) return End();
+  if (!m_news.SetItems(std::move(items))) return End();
   m_band = MakeBand();
   if (m_band == nullptr) return End();
 
-  m_tickCount = 0;
-  const std::string line = Compose();
+  const std::string line = m_news.Compose();
   m_band->SetLine(line);
   if (!line.empty()) {
     m_band->show();
@@ -78,24 +75,18 @@ TickerBand* StatusBarTicker::MakeBand() {
 }
 
 void StatusBarTicker::OnSecond() {
-  const std::string line = Compose();
+  const std::string line = m_news.Compose();
   if (line.empty() || m_band == nullptr) {
     End();
   } else {
     m_band->SetLine(line);
   }
-  ++m_tickCount;
-}
-
-std::string StatusBarTicker::Compose() const {
-  std::string line;
-  ComposeTickerText(m_items, m_categories, m_tickCount, line);
-  return line;
+  m_news.Advance();
 }
 
 void StatusBarTicker::End() {
   m_second.stop();
-  m_items.clear();
+  m_news.Clear();
   delete m_band;
   m_ended = true;
   emit Ended();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "extras/ticker_item.h"
+#include "extras/ticker_news.h"
 #include "qt/ticker_band.h"
 #include "qt/ticker_download.h"
 
@@ -57,21 +58,18 @@ class StatusBarTicker : public QObject {
  private:
   TickerBand* MakeBand();
   void OnSecond();
-  std::string Compose() const;
   void End();
 
   QPointer<QWidget> m_parent;
   int m_controlId = 0;
   std::string m_address;
-  std::vector<std::string> m_categories;
   std::uint32_t m_textColour = 0xFFFFFF;
   std::uint32_t m_backgroundColour = 0x0000FF;
   TickerDownloadLimits m_limits;
 
   std::unique_ptr<TickerThread> m_thread;
-  std::vector<TickerItem> m_items;
+  TickerNews m_news;
   QPointer<TickerBand> m_band;
   QTimer m_second;
-  std::int32_t m_tickCount = 0;
   bool m_ended = false;
 };

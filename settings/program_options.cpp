@@ -47,3 +47,9 @@ void SaveOptions(const ProgramOptions& options, CConfig& config) {
   write("UseWildCard", options.UseWildCard);
   write("AdvancedPlanning", options.AdvancedPlanning);
 }
+
+ProgramOptions DefaultsKeepingPrediction(const ProgramOptions& current) {
+  ProgramOptions defaults;
+  defaults.nPredict = current.nPredict;
+  return defaults;
+}

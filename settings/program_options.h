@@ -26,6 +26,10 @@ struct ProgramOptions {
   friend bool operator==(const ProgramOptions&, const ProgramOptions&) = default;
 };
 
+// Every option at its default but nPredict, which keeps its value: what the options dialog's
+// Default button shows.
+ProgramOptions DefaultsKeepingPrediction(const ProgramOptions& current);
+
 // Reads every option, each with its default when the key or the file is missing.
 ProgramOptions LoadOptions(const CConfig& config);
 

@@ -2,6 +2,7 @@
 
 #include "app/button_pictures.h"
 #include "app/control_ids.h"
+#include "app/skin_text_layout.h"
 #include "model/view_font.h"
 #include "platform/win32/win32_text.h"
 #include "screen/ext_bitmap.h"
@@ -144,6 +145,5 @@ void CSkinDialog::LayOutClient() {
   const int w = client.right;
   const int h = client.bottom;
   m_rcClient = {0, 0, w, h};
-  m_textRect[0] = {9, h - 18, w - 60, h};
-  m_textRect[1] = {158, h - 20, w, h - 2};
+  m_textRect = SkinTextRects(w, h);
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "extras/ticker_compose.h"
 #include "win32/ticker_thread.h"
 #include "win32/window_class.h"
 
@@ -31,7 +30,7 @@ void CStatusBarTicker::Configure(HWND parent, int controlId, std::string address
   m_parent = parent;
   m_controlId = controlId;
   m_address = std::move(address);
-  m_categories = std::move(categories);
+  m_news.SetCategories(std::move(categories));
   m_textColour = textColour;
   m_backgroundColour = backgroundColour;
 }
@@ -74,13 +73,11 @@ LRESULT CALLBACK CStatusBarTicker::MailboxProc(HWND window, UINT message, WPARAM
 
 void CStatusBarTicker::ShowItems(std::vector<TickerItem> items) {
   if (m_ended || m_band) return;
-  m_items = std::move(items);
-  if (m_items.empty()) return End();
+  if (!m_news.SetItems(std::move(items))) return End();
   m_band = MakeBand();
   if (!m_band) return End();
 
-  m_tickCount = 0;
-  const std::string line = Compose();
+  const std::string line = m_news.Compose();
   m_band->SetLine(line);
   if (!line.empty()) m_band->Show();
   if (::SetTimer(m_mailbox.get(), kSecondTimer, kComposeMs, nullptr) == 0) End();
@@ -95,24 +92,18 @@ std::unique_ptr<TickerBand> CStatusBarTicker::MakeBand() const {
 }
 
 void CStatusBarTicker::OnSecond() {
-  const std::string line = Compose();
+  const std::string line = m_news.Compose();
   if (line.empty() || !m_band || m_band->Hwnd() == nullptr) {
     End();
   } else {
     m_band->SetLine(line);
   }
-  ++m_tickCount;
-}
-
-std::string CStatusBarTicker::Compose() const {
-  std::string line;
-  ComposeTickerText(m_items, m_categories, m_tickCount, line);
-  return line;
+  m_news.Advance();
 }
 
 void CStatusBarTicker::End() {
   if (m_mailbox) ::KillTimer(m_mailbox.get(), kSecondTimer);
-  m_items.clear();
+  m_news.Clear();
   m_band.reset();
   m_ended = true;
 }

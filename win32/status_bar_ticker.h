@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "extras/ticker_item.h"
+#include "extras/ticker_news.h"
 #include "win32/owned_handles.h"
 #include "win32/ticker_band.h"
 #include "win32/ticker_download.h"
@@ -49,13 +50,11 @@ class CStatusBarTicker {
   void ShowItems(std::vector<TickerItem> items);
   std::unique_ptr<TickerBand> MakeBand() const;
   void OnSecond();
-  std::string Compose() const;
   void End();
 
   HWND m_parent = nullptr;
   int m_controlId = 0;
   std::string m_address;
-  std::vector<std::string> m_categories;
   std::uint32_t m_textColour = 0xFFFFFF;
   std::uint32_t m_backgroundColour = 0x0000FF;
   TickerDownloadLimits m_limits;
@@ -64,8 +63,7 @@ class CStatusBarTicker {
   // the one-second composition runs on its timer.
   OwnedWindow m_mailbox;
   std::unique_ptr<TickerBand> m_band;
-  std::vector<TickerItem> m_items;
-  std::int32_t m_tickCount = 0;
+  TickerNews m_news;
   bool m_started = false;
   bool m_ended = false;
   // Last: it goes first, before anything it could still post to.

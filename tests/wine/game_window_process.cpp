@@ -51,16 +51,3 @@ LoggedGames ReadLoggedGames(const std::filesystem::path& results) {
   }
   return logged;
 }
-
-TestFolder::TestFolder() {
-  static std::atomic<int> s_count = 0;
-  m_path =
-      std::filesystem::temp_directory_path() /
-      ("tessaro-wine-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(s_count++));
-  std::filesystem::create_directories(m_path);
-}
-
-TestFolder::~TestFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}

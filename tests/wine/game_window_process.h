@@ -8,6 +8,7 @@
 
 #include "platform/types.h"
 #include "tests/wine/win32_child_process.h"
+#include "tests/wine/win32_shell_test_support.h"
 
 // glimfield-window.exe, the game in a Win32 window of a browser's class, started for one test
 // and closed at its end. Its finished games go to a results file of the test's own.
@@ -39,16 +40,3 @@ struct LoggedGames {
   int best = 0;
 };
 LoggedGames ReadLoggedGames(const std::filesystem::path& results);
-
-// A folder of its own for one test, removed with everything in it afterwards.
-class TestFolder {
- public:
-  TestFolder();
-  ~TestFolder();
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-  const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};

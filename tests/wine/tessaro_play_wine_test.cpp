@@ -49,7 +49,7 @@ std::vector<std::string> WithOptions(std::vector<std::string> options,
 
 class TessaroPlayWineTest : public ::testing::Test {
  protected:
-  TestFolder m_folder;
+  TempFolder m_folder;
   Win32Platform m_win32;
   Platform m_platform = m_win32.GetPlatform();
 

@@ -68,7 +68,7 @@ class TessaroTickerTest : public ::testing::Test {
 
   std::size_t Downloads() const { return TickerTestServers::Requests("https", m_mark).size(); }
 
-  TestFolder m_folder;
+  TempFolder m_folder;
   const std::string m_mark = ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              std::to_string(::GetTickCount());
   const std::string m_address = TickerTestServers::Get().Address(

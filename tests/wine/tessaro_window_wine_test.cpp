@@ -162,7 +162,7 @@ class TessaroProgram {
 
 class TessaroWindowWineTest : public ::testing::Test {
  protected:
-  TestFolder m_folder;
+  TempFolder m_folder;
   Win32Platform m_win32;
   Platform m_platform = m_win32.GetPlatform();
 

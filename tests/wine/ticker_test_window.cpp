@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/win32_shell_test_support.h"
 #include "win32/owned_handles.h"
 #include "win32/resource.h"
 
@@ -61,7 +62,7 @@ bool TickerTestWindow::StillWorks() {
   if (m_window == nullptr || !::IsWindowVisible(m_window)) return false;
   const int before = m_clicks;
   ::SendMessageW(::GetDlgItem(m_window, IDC_SHOW_HINT), BM_CLICK, 0, 0);
-  return PumpUntil([&] { return m_clicks == before + 1; }, 5000);
+  return PumpMessagesUntil([&] { return m_clicks == before + 1; }, 5000);
 }
 
 INT_PTR CALLBACK TickerTestWindow::DialogProc(HWND window, UINT message, WPARAM wParam,
@@ -79,22 +80,8 @@ INT_PTR CALLBACK TickerTestWindow::DialogProc(HWND window, UINT message, WPARAM 
   return FALSE;
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  const DWORD start = ::GetTickCount();
-  while (!done()) {
-    if (::GetTickCount() - start >= milliseconds) return false;
-    MSG message{};
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageW(&message);
-    }
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
-}
-
 void PumpFor(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
+  PumpMessagesUntil([] { return false; }, milliseconds);
 }
 
 COLORREF ScreenPixel(HWND window, POINT client) {

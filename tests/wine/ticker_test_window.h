@@ -30,9 +30,6 @@ class TickerTestWindow {
   int m_clicks = 0;
 };
 
-// Runs the calling thread's window messages until done() holds; false when it still does not
-// after the time given.
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 30000);
 // Runs the calling thread's window messages for the time given.
 void PumpFor(DWORD milliseconds);
 

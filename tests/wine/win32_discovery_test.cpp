@@ -15,7 +15,7 @@ namespace {
 constexpr DWORD kLocateTimeout = 15000;
 
 TEST(Win32DiscoveryTest, ChoosesTheGameAmongOtherWindowsResetsItsZoomAndFindsTheAnchor) {
-  const TestFolder folder;
+  const TempFolder folder;
   const GameWindowProcess game(folder.Path(), {"--level", "quick", "--seed", "12", "--zoom", "125",
                                                "--at", "60,40,820,760"});
   ASSERT_TRUE(game.Ready()) << game.Output();

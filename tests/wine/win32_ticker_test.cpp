@@ -10,10 +10,14 @@
 
 #include "tests/wine/ticker_test_servers.h"
 #include "tests/wine/ticker_test_window.h"
+#include "tests/wine/win32_shell_test_support.h"
 #include "win32/resource.h"
 #include "win32/status_bar_ticker.h"
 
 namespace {
+
+// The longest a case waits for the ticker: beyond its whole download's time limit.
+constexpr DWORD kOutcomeLimit = 30000;
 
 using namespace std::chrono_literals;
 
@@ -79,7 +83,7 @@ class Win32TickerTest : public ::testing::Test {
 
   // Waits until the band shows or the ticker has ended.
   bool WaitForOutcome() {
-    return PumpUntil([&] { return ticker->HasEnded() || BandShows(); });
+    return PumpMessagesUntil([&] { return ticker->HasEnded() || BandShows(); }, kOutcomeLimit);
   }
 
   RECT BandRect() const {
@@ -135,7 +139,7 @@ TEST_F(Win32TickerTest, LongNewsScrollsOneCharacterPerStep) {
   SaveWindowShot(window->Hwnd(), "win32-ticker-long-start");
   // The band's own timer moves it.
   const std::wstring first = band.Drawn();
-  EXPECT_TRUE(PumpUntil([&] { return band.Drawn() != first; }));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return band.Drawn() != first; }, kOutcomeLimit));
   // Each step draws the line one character further on, or from its start again; repainting
   // in between moves nothing.
   for (int step = 0; step < 80; ++step) {
@@ -217,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Win32TickerTest, NothingDueEndsWithoutShowingTheBand) {
   Open(Address("https", "/tickertext/ticker.txt", kNothingDueFile));
-  ASSERT_TRUE(PumpUntil([&] { return ticker->HasEnded(); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ticker->HasEnded(); }, kOutcomeLimit));
   EXPECT_EQ(ticker->Band(), nullptr);
   EXPECT_EQ(ChildWindowsOfClass(window->Hwnd(), kBandClass), 0);
   EXPECT_EQ(TickerTestServers::Requests("https", mark).size(), 1u);
@@ -227,7 +231,7 @@ TEST_F(Win32TickerTest, NoPlaceholderEndsWithoutABand) {
   ticker->Configure(window->Hwnd(), IDC_TICKER_PLACEHOLDER + 1000,
                     Address("https", "/tickertext/ticker.txt"), {"GLIMFIELD"}, kWhite, kRed);
   ticker->Start();
-  ASSERT_TRUE(PumpUntil([&] { return ticker->HasEnded(); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return ticker->HasEnded(); }, kOutcomeLimit));
   EXPECT_EQ(ticker->Band(), nullptr);
   EXPECT_EQ(ChildWindowsOfClass(window->Hwnd(), kBandClass), 0);
   EXPECT_TRUE(window->StillWorks());
@@ -239,7 +243,7 @@ TEST_F(Win32TickerTest, ClosingTheWindowTakesTheBandAndEndsTheTicker) {
   ASSERT_TRUE(BandShows());
   window->Destroy();
   EXPECT_EQ(ticker->Band()->Hwnd(), nullptr) << "gone with its parent";
-  EXPECT_TRUE(PumpUntil([&] { return ticker->HasEnded(); }));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return ticker->HasEnded(); }, kOutcomeLimit));
 }
 
 // The time limit is far beyond the case's own: only an abort can end these downloads in time.
